@@ -179,6 +179,20 @@ std::int32_t colonnesVues = 0;
 TErreurCelluleImport* erreurs = nullptr;
 constexpr std::uint32_t IndexLigneColonne = 1;
 
+// Where the last read of a cell left its cursor: on the first cell not
+// below the one asked, in the store as it stood then. The preview reads the
+// cells line by line, column by column: each is found from the one before
+// by stepping on, rather than by a search.
+struct TDerniereLecture {
+  const void* Stock = nullptr;
+  std::uint64_t Modification = 0;
+  std::uint32_t Ligne = 0, Colonne = 0;
+  Xi::TCurseurXi Curseur;
+};
+TDerniereLecture derniereLecture;
+// Beyond this many cells passed over, a search finds the cell.
+constexpr int PasMaximum = 8;
+
 std::string Cut255(std::string_view texte) { return std::string(texte.substr(0, 255)); }
 
 // The field a cell of a check pass was given: stored with its message.
@@ -381,6 +395,7 @@ void CreerErreursImport() {
 }
 
 void DetruireErreursImport() {
+  derniereLecture = TDerniereLecture{};
   if (!erreurs) return;
   Xi::Detruire(erreurs);
   erreurs = nullptr;
@@ -454,13 +469,33 @@ std::optional<TErreurCelluleImport> CelluleImport(std::uint32_t ligne, std::uint
   // The cell read where the index holds it, without making it current and
   // copying it into the buffer only to give the buffer back: a preview
   // reads every cell of every line.
-  TErreurCelluleImport cle{};
-  cle.Ligne = ligne;
-  cle.Colonne = colonne;
-  Xi::TCurseurXi curseur(erreurs, IndexLigneColonne);
+  const auto dessous = [ligne, colonne](const Xi::TCurseurXi& c) {
+    const auto* cellule = static_cast<const TErreurCelluleImport*>(c.Article());
+    return cellule->Ligne < ligne || (cellule->Ligne == ligne && cellule->Colonne < colonne);
+  };
+  TDerniereLecture& d = derniereLecture;
+  // The cells before the cursor are below the cell read last, so below a
+  // cell that is not: the first one not below it is there or further on.
+  bool suite = d.Stock == erreurs && d.Modification == Xi::Modification(erreurs) &&
+                (d.Ligne < ligne || (d.Ligne == ligne && d.Colonne <= colonne));
+  for (int pas = 0; suite && d.Curseur.Valide() && dessous(d.Curseur); ++pas) {
+    if (pas == PasMaximum) suite = false;
+    else d.Curseur.Suivant();
+  }
+  if (!suite) {
+    TErreurCelluleImport cle;
+    cle.Ligne = ligne;
+    cle.Colonne = colonne;
+    d.Curseur = Xi::TCurseurXi(erreurs, IndexLigneColonne);
+    d.Curseur.Chercher(&cle);
+  }
+  d.Stock = erreurs;
+  d.Modification = Xi::Modification(erreurs);
+  d.Ligne = ligne;
+  d.Colonne = colonne;
   std::optional<TErreurCelluleImport> r;
-  if (curseur.Chercher(&cle)) {
-    const auto* cellule = static_cast<const TErreurCelluleImport*>(curseur.Article());
+  if (d.Curseur.Valide()) {
+    const auto* cellule = static_cast<const TErreurCelluleImport*>(d.Curseur.Article());
     if (cellule->Ligne == ligne && cellule->Colonne == colonne) r = *cellule;
   }
   Xi::RestaurerPosition(erreurs);
@@ -633,6 +668,7 @@ void Initialiser() {
   compteurs.fill(0);
   colonnesVues = 0;
   erreurs = nullptr;
+  derniereLecture = TDerniereLecture{};
 }
 
 void Finaliser() {
