@@ -214,7 +214,7 @@ void RoutineChamp(const TChampImport& champ, TGenreImport& genre, TZemFichierImp
   const auto k = static_cast<std::size_t>(code);
   const TMessageChamp* m = k < champ.Messages.size() ? &champ.Messages[k] : nullptr;
   const bool ignore = m && m->Consequence && std::string_view(m->Consequence) == ChampIgnore;
-  if (!ignore && !Rogner(texte).empty()) genre.NoterDonne(champ.Id);
+  if (!ignore && !RienQueDesBlancs(texte)) genre.NoterDonne(champ.Id);
   if (!fichier.Lecture()) return;
   if (code != CodeAccepte && m && m->Cause) {
     // A corrected value says what the import keeps of the cell.
@@ -410,8 +410,9 @@ void PreparerCellule(std::string_view texte, std::uint32_t ligne, std::uint32_t 
   erreurs->Ligne = ligne;
   erreurs->Colonne = colonne;
   erreurs->ColonneNonImportee = nonImportee;
-  erreurs->Texte = Cut255(texte);
-  erreurs->Message = "";
+  // Cut to its 255 characters; the message is left as the zeros give it,
+  // empty.
+  erreurs->Texte = texte;
 }
 
 bool EnregistrerCellule() {

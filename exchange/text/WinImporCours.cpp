@@ -399,7 +399,7 @@ class TImportCours final : public TGenreImport {
     const auto duree = [&reglages](std::string_view t, std::int32_t& v) {
       const TReglagesLecture& r = reglages;
       // An empty duration is less than one place: it is corrected to one.
-      if (Rogner(t).empty()) {
+      if (RienQueDesBlancs(t)) {
         v = 1;
         return CodeTropPetit;
       }
@@ -482,7 +482,7 @@ class TImportCours final : public TGenreImport {
   }
 
   void FinDeLigne(bool lecture) override {
-    if (Rogner(l_.LibelleMatiere).empty()) {
+    if (RienQueDesBlancs(l_.LibelleMatiere)) {
       IgnorerLigne(lecture, "FicImportErreurLigneIgnoreeMatiereVide");
       return;
     }
