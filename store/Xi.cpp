@@ -341,8 +341,11 @@ void OterMorceau(TIndexXi& index, std::uint32_t c) {
 
 void InsererDansMorceau(TMorceauXi& m, std::uint32_t i, std::uint32_t numero,
                         const TPrefixeXi& prefixe) {
-  std::memmove(m.Numeros + i + 1, m.Numeros + i, (m.Nombre - i) * sizeof(std::uint32_t));
-  std::memmove(m.Prefixes + i + 1, m.Prefixes + i, (m.Nombre - i) * sizeof(TPrefixeXi));
+  // An entry after the last one (records made in key order) moves none.
+  if (i < m.Nombre) {
+    std::memmove(m.Numeros + i + 1, m.Numeros + i, (m.Nombre - i) * sizeof(std::uint32_t));
+    std::memmove(m.Prefixes + i + 1, m.Prefixes + i, (m.Nombre - i) * sizeof(TPrefixeXi));
+  }
   m.Numeros[i] = numero;
   m.Prefixes[i] = prefixe;
   ++m.Nombre;
@@ -1267,7 +1270,9 @@ TVerificationEnFin::~TVerificationEnFin() {
 
 // Frees the pieces an insert obtained and did not use.
 void LibererReserves(TStockXi& s) {
-  for (std::uint32_t k = 0; k < s.NombreIndex; ++k) LibererMorceau(s.Index[k].Reserve);
+  // Most inserts leave no index a reserve.
+  for (std::uint32_t k = 0; k < s.NombreIndex; ++k)
+    if (s.Index[k].Reserve) LibererMorceau(s.Index[k].Reserve);
 }
 
 namespace {
