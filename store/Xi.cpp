@@ -129,11 +129,15 @@ std::size_t Octets(std::uint64_t nombre) {
 
 bool EstLibre(const TStockXi& s, std::uint32_t numero) {
   if (numero == 0) return true;
-  if (static_cast<std::uint64_t>(numero) >
-      static_cast<std::uint64_t>(s.NombreArticles) + s.NumerosLibres.Nombre)
+  const TListeNumeros& libres = s.NumerosLibres;
+  if (static_cast<std::uint64_t>(numero) > static_cast<std::uint64_t>(s.NombreArticles) + libres.Nombre)
     return true;
+  // Above the highest free number (the list is sorted), or with none, every
+  // number is a record's: most stores have no free number, and most
+  // numbers asked are above those there are.
+  if (libres.Nombre == 0 || numero > libres.Elements[libres.Nombre - 1]) return false;
   std::uint32_t position;
-  return Traces::ChercherTrie(numero, s.NumerosLibres, position);
+  return Traces::ChercherTrie(numero, libres, position);
 }
 
 bool Courant(const TStockXi& s) {
