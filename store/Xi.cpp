@@ -284,6 +284,12 @@ void MajTete(TIndexXi& index, std::uint32_t c) { index.Tetes[c] = index.Morceaux
 std::uint32_t MorceauDe(TIndexXi& index, std::uint32_t p) {
   const std::uint32_t m = index.NombreMorceaux;
   const std::uint32_t* d = index.Debuts;
+  // At or past the start of the last piece, where the entries of records
+  // made in key order go: the last piece.
+  if (m != 0 && d[m - 1] <= p) {
+    index.MorceauCache = m - 1;
+    return m - 1;
+  }
   for (std::uint32_t c = index.MorceauCache; c < m && c <= index.MorceauCache + 1; ++c) {
     if (d[c] <= p && (c + 1 == m || d[c + 1] > p)) {
       index.MorceauCache = c;
