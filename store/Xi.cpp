@@ -129,11 +129,15 @@ std::size_t Octets(std::uint64_t nombre) {
 
 bool EstLibre(const TStockXi& s, std::uint32_t numero) {
   if (numero == 0) return true;
-  if (static_cast<std::uint64_t>(numero) >
-      static_cast<std::uint64_t>(s.NombreArticles) + s.NumerosLibres.Nombre)
+  const TListeNumeros& libres = s.NumerosLibres;
+  if (static_cast<std::uint64_t>(numero) > static_cast<std::uint64_t>(s.NombreArticles) + libres.Nombre)
     return true;
+  // Above the highest free number (the list is sorted), or with none, every
+  // number is a record's: most stores have no free number, and most
+  // numbers asked are above those there are.
+  if (libres.Nombre == 0 || numero > libres.Elements[libres.Nombre - 1]) return false;
   std::uint32_t position;
-  return Traces::ChercherTrie(numero, s.NumerosLibres, position);
+  return Traces::ChercherTrie(numero, libres, position);
 }
 
 bool Courant(const TStockXi& s) {
@@ -280,6 +284,12 @@ void MajTete(TIndexXi& index, std::uint32_t c) { index.Tetes[c] = index.Morceaux
 std::uint32_t MorceauDe(TIndexXi& index, std::uint32_t p) {
   const std::uint32_t m = index.NombreMorceaux;
   const std::uint32_t* d = index.Debuts;
+  // At or past the start of the last piece, where the entries of records
+  // made in key order go: the last piece.
+  if (m != 0 && d[m - 1] <= p) {
+    index.MorceauCache = m - 1;
+    return m - 1;
+  }
   for (std::uint32_t c = index.MorceauCache; c < m && c <= index.MorceauCache + 1; ++c) {
     if (d[c] <= p && (c + 1 == m || d[c + 1] > p)) {
       index.MorceauCache = c;
@@ -341,8 +351,11 @@ void OterMorceau(TIndexXi& index, std::uint32_t c) {
 
 void InsererDansMorceau(TMorceauXi& m, std::uint32_t i, std::uint32_t numero,
                         const TPrefixeXi& prefixe) {
-  std::memmove(m.Numeros + i + 1, m.Numeros + i, (m.Nombre - i) * sizeof(std::uint32_t));
-  std::memmove(m.Prefixes + i + 1, m.Prefixes + i, (m.Nombre - i) * sizeof(TPrefixeXi));
+  // An entry after the last one (records made in key order) moves none.
+  if (i < m.Nombre) {
+    std::memmove(m.Numeros + i + 1, m.Numeros + i, (m.Nombre - i) * sizeof(std::uint32_t));
+    std::memmove(m.Prefixes + i + 1, m.Prefixes + i, (m.Nombre - i) * sizeof(TPrefixeXi));
+  }
   m.Numeros[i] = numero;
   m.Prefixes[i] = prefixe;
   ++m.Nombre;
@@ -1267,7 +1280,9 @@ TVerificationEnFin::~TVerificationEnFin() {
 
 // Frees the pieces an insert obtained and did not use.
 void LibererReserves(TStockXi& s) {
-  for (std::uint32_t k = 0; k < s.NombreIndex; ++k) LibererMorceau(s.Index[k].Reserve);
+  // Most inserts leave no index a reserve.
+  for (std::uint32_t k = 0; k < s.NombreIndex; ++k)
+    if (s.Index[k].Reserve) LibererMorceau(s.Index[k].Reserve);
 }
 
 namespace {

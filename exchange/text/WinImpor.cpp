@@ -179,6 +179,20 @@ std::int32_t colonnesVues = 0;
 TErreurCelluleImport* erreurs = nullptr;
 constexpr std::uint32_t IndexLigneColonne = 1;
 
+// Where the last read of a cell left its cursor: on the first cell not
+// below the one asked, in the store as it stood then. The preview reads the
+// cells line by line, column by column: each is found from the one before
+// by stepping on, rather than by a search.
+struct TDerniereLecture {
+  const void* Stock = nullptr;
+  std::uint64_t Modification = 0;
+  std::uint32_t Ligne = 0, Colonne = 0;
+  Xi::TCurseurXi Curseur;
+};
+TDerniereLecture derniereLecture;
+// Beyond this many cells passed over, a search finds the cell.
+constexpr int PasMaximum = 8;
+
 std::string Cut255(std::string_view texte) { return std::string(texte.substr(0, 255)); }
 
 // The field a cell of a check pass was given: stored with its message.
@@ -200,7 +214,7 @@ void RoutineChamp(const TChampImport& champ, TGenreImport& genre, TZemFichierImp
   const auto k = static_cast<std::size_t>(code);
   const TMessageChamp* m = k < champ.Messages.size() ? &champ.Messages[k] : nullptr;
   const bool ignore = m && m->Consequence && std::string_view(m->Consequence) == ChampIgnore;
-  if (!ignore && !Rogner(texte).empty()) genre.NoterDonne(champ.Id);
+  if (!ignore && !RienQueDesBlancs(texte)) genre.NoterDonne(champ.Id);
   if (!fichier.Lecture()) return;
   if (code != CodeAccepte && m && m->Cause) {
     // A corrected value says what the import keeps of the cell.
@@ -381,6 +395,7 @@ void CreerErreursImport() {
 }
 
 void DetruireErreursImport() {
+  derniereLecture = TDerniereLecture{};
   if (!erreurs) return;
   Xi::Detruire(erreurs);
   erreurs = nullptr;
@@ -395,8 +410,9 @@ void PreparerCellule(std::string_view texte, std::uint32_t ligne, std::uint32_t 
   erreurs->Ligne = ligne;
   erreurs->Colonne = colonne;
   erreurs->ColonneNonImportee = nonImportee;
-  erreurs->Texte = Cut255(texte);
-  erreurs->Message = "";
+  // Cut to its 255 characters; the message is left as the zeros give it,
+  // empty.
+  erreurs->Texte = texte;
 }
 
 bool EnregistrerCellule() {
@@ -451,12 +467,38 @@ void SignalerLigneTropLarge(std::uint32_t ligne, std::int32_t cellules) {
 std::optional<TErreurCelluleImport> CelluleImport(std::uint32_t ligne, std::uint32_t colonne) {
   if (!erreurs) return std::nullopt;
   Xi::SauverPosition(erreurs);
-  std::memset(static_cast<void*>(erreurs), 0, sizeof(TErreurCelluleImport));
-  erreurs->Ligne = ligne;
-  erreurs->Colonne = colonne;
-  Xi::Chercher(erreurs, IndexLigneColonne);
+  // The cell read where the index holds it, without making it current and
+  // copying it into the buffer only to give the buffer back: a preview
+  // reads every cell of every line.
+  const auto dessous = [ligne, colonne](const Xi::TCurseurXi& c) {
+    const auto* cellule = static_cast<const TErreurCelluleImport*>(c.Article());
+    return cellule->Ligne < ligne || (cellule->Ligne == ligne && cellule->Colonne < colonne);
+  };
+  TDerniereLecture& d = derniereLecture;
+  // The cells before the cursor are below the cell read last, so below a
+  // cell that is not: the first one not below it is there or further on.
+  bool suite = d.Stock == erreurs && d.Modification == Xi::Modification(erreurs) &&
+                (d.Ligne < ligne || (d.Ligne == ligne && d.Colonne <= colonne));
+  for (int pas = 0; suite && d.Curseur.Valide() && dessous(d.Curseur); ++pas) {
+    if (pas == PasMaximum) suite = false;
+    else d.Curseur.Suivant();
+  }
+  if (!suite) {
+    TErreurCelluleImport cle;
+    cle.Ligne = ligne;
+    cle.Colonne = colonne;
+    d.Curseur = Xi::TCurseurXi(erreurs, IndexLigneColonne);
+    d.Curseur.Chercher(&cle);
+  }
+  d.Stock = erreurs;
+  d.Modification = Xi::Modification(erreurs);
+  d.Ligne = ligne;
+  d.Colonne = colonne;
   std::optional<TErreurCelluleImport> r;
-  if (Xi::Statut == Xi::StatutTrouve) r = *erreurs;
+  if (d.Curseur.Valide()) {
+    const auto* cellule = static_cast<const TErreurCelluleImport*>(d.Curseur.Article());
+    if (cellule->Ligne == ligne && cellule->Colonne == colonne) r = *cellule;
+  }
   Xi::RestaurerPosition(erreurs);
   return r;
 }
@@ -627,6 +669,7 @@ void Initialiser() {
   compteurs.fill(0);
   colonnesVues = 0;
   erreurs = nullptr;
+  derniereLecture = TDerniereLecture{};
 }
 
 void Finaliser() {

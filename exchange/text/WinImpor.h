@@ -185,6 +185,9 @@ std::string SeparateurListeBaseCourante();
 
 // Texts: blanks (and control characters) cut at both ends.
 std::string Rogner(std::string_view texte);
+// Whether nothing is left of the text once cut (Rogner), told without
+// making the cut text.
+bool RienQueDesBlancs(std::string_view texte);
 
 int LireEntier(std::string_view texte, bool blancPermis, std::int32_t plusPetit,
                std::int32_t& valeur, std::int32_t plusGrand);

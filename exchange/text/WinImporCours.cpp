@@ -399,7 +399,7 @@ class TImportCours final : public TGenreImport {
     const auto duree = [&reglages](std::string_view t, std::int32_t& v) {
       const TReglagesLecture& r = reglages;
       // An empty duration is less than one place: it is corrected to one.
-      if (Rogner(t).empty()) {
+      if (RienQueDesBlancs(t)) {
         v = 1;
         return CodeTropPetit;
       }
@@ -482,7 +482,7 @@ class TImportCours final : public TGenreImport {
   }
 
   void FinDeLigne(bool lecture) override {
-    if (Rogner(l_.LibelleMatiere).empty()) {
+    if (RienQueDesBlancs(l_.LibelleMatiere)) {
       IgnorerLigne(lecture, "FicImportErreurLigneIgnoreeMatiereVide");
       return;
     }
@@ -556,6 +556,10 @@ class TImportCours final : public TGenreImport {
                            UniteTable::NumeroParDefautDe(WinAlternance::NomTable));
     const std::uint32_t modalite =
         ModaliteImportee(l_.Modalite, UniteTable::NumeroParDefautDe("MODALITE"));
+    // The course is made with its group identifier (the last one + 1, kept
+    // by the table's counter once it is made), rather than made and then
+    // written again for it: a course is entered in ten indexes.
+    const std::uint32_t identifiant = WinCours::DernierIdentifiantCours() + 1;
     const bool cree = matiere != 0 && WinCours::Unite().Creer([&](void* a) {
       TCours& c = *static_cast<TCours*>(a);
       c.StatutCours = WinCours::Enseignement;
@@ -577,13 +581,16 @@ class TImportCours final : public TGenreImport {
       c.Matiere = matiere;
       c.Ponderation = ponderation;
       c.ModeRepartition = l_.Repartition == 5 ? 0 : l_.Repartition;
+      c.IdentifiantCours = identifiant;
     });
     if (!cree) {
       ++nonCrees_;
       return;
     }
     cours_ = WinCours::Unite().NumeroCourant();
-    WinCours::NouvelIdentifiantCoursCourant();
+    std::uint32_t ident = 0, dernier = 0;
+    WinCours::DerniersIdentsCours(ident, dernier);
+    WinCours::FixerDerniersIdentsCours(ident, identifiant);
     place_ = WinCours::PlaceNonPlace();
     matiere_ = matiere;
     alternance0_ = alternance;

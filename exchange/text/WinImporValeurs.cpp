@@ -103,6 +103,10 @@ std::string Rogner(std::string_view texte) {
   return std::string(texte);
 }
 
+bool RienQueDesBlancs(std::string_view texte) {
+  return std::all_of(texte.begin(), texte.end(), EstBlanc);
+}
+
 TReglagesLecture ReglagesBaseCourante() {
   TReglagesLecture r;
   LireReglagesBaseCourante(r);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calendar/SemainesEvaluees.h"
+#include "framework/Assertion.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinPeriode.h"
@@ -22,6 +23,7 @@
 #include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationSalles.h"
@@ -32,6 +34,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "solver/base/FormesDeLaBase.h"
 #include "solver/base/JournalCalcul.h"
@@ -133,6 +136,19 @@ void LireParametres(TModelePlacement& m) {
   r.SemainesAppariees = evaluation.SemainesAppariees;
   m.SemainesAffichees = Hebdo::DepuisDomaine(WinDomaine::SemainesSelectionnees);
   m.SemainesFeriees = Hebdo::DepuisDomaine(p.SemainesFeriees);
+}
+
+// Every record of the table in the order of the index, read where it is
+// stored (lire(record, number)) rather than made current and copied into
+// the table's buffer as a walk does; the table's current record is given
+// back at the end, as a walk gives it. The records must not change meanwhile.
+template <class Rec, class F>
+void LireEnPlace(TTableDe<Rec>& table, std::uint32_t index, F&& lire) {
+  void* const h = table.Handle();
+  Xi::SauverPosition(h);
+  TCurseurTable<Rec> c = table.Vue().Curseur(index);
+  for (c.Premier(); c.Valide(); c.Suivant()) lire(*c, c.Numero());
+  Xi::RestaurerPosition(h);
 }
 
 // A name given to a record number.
@@ -280,13 +296,12 @@ void LireRessources(TModelePlacement& m) {
 void LireContraintesMatieres(TModelePlacement& m) {
   namespace CMC = WinContrainteMatiereClasse;
   TGardePosition garde(CMC::Unite());
-  CMC::ParcourirContraintesMatiereClasse(CMC::IndexClasse, [&] {
-    const TContrainteMatiereClasse& k = *CMC::Unite().Tampon();
-    m.AjouterContrainteMatiere({CMC::Unite().NumeroCourant(), k.Classe, k.Matiere1, k.Matiere2,
-                                static_cast<std::uint8_t>(k.Incompatibilite & 0x7F),
-                                k.MaxHeures});
-    return false;
-  });
+  LireEnPlace(CMC::Unite(), CMC::IndexClasse,
+              [&](const TContrainteMatiereClasse& k, std::uint32_t numero) {
+                m.AjouterContrainteMatiere({numero, k.Classe, k.Matiere1, k.Matiere2,
+                                            static_cast<std::uint8_t>(k.Incompatibilite & 0x7F),
+                                            k.MaxHeures});
+              });
 }
 
 // The subjects a course teaches to one of its resources besides its own:
@@ -389,6 +404,32 @@ TCoursModele CoursCourant() {
   return TModelePlacement::Normaliser(k);
 }
 
+// The weight of a class (or of a part's class) in a course that takes its
+// subject alone: a child, or a simple course none of whose teachers' lines
+// takes a subject of its own. The weights of the courses then give it as
+// the class's weight for the subject, 1 without one. Read once per class
+// and subject rather than through the course's links and lines at each of
+// its classes' links, which the courses of a class repeat.
+class TPoidsDesClasses {
+ public:
+  std::int32_t Poids(std::uint8_t genre, std::uint32_t ressource, std::uint32_t matiere) {
+    const std::uint32_t classe =
+        genre == GenreClasse ? ressource : WinRessource::ClassePartieDeClasse(ressource);
+    const auto [p, nouveau] = poids_.try_emplace({classe, matiere}, 1);
+    if (nouveau) {
+      namespace RCM = WinRelationClasseMatiere;
+      TGardePosition garde(RCM::Unite());
+      if (RCM::AllerALaRelationClasseMatiere(classe, matiere) &&
+          RCM::PoidsRelationClasseMatiereCourante() != 0)
+        p->second = static_cast<std::int32_t>(RCM::PoidsRelationClasseMatiereCourante());
+    }
+    return p->second;
+  }
+
+ private:
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::int32_t> poids_;
+};
+
 void LireCours(TModelePlacement& m) {
   std::map<std::uint32_t, TCoursModele> cours;
   WinCours::ParcourirCours(0, [&] {
@@ -404,30 +445,47 @@ void LireCours(TModelePlacement& m) {
   // The links of the courses with a teacher line: a course's teachers come
   // first in the walk by course.
   std::uint32_t avecLignes = 0;
+  // The last course met with a teacher's line of another subject than the
+  // default one (0 included): its classes' weights read its lines.
+  std::uint32_t lignesAutreMatiere = 0;
+  TPoidsDesClasses poidsDesClasses;
   std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>> liensAvecLignes;
-  WinRelationCoursRessource::ParcourirRelations(WinRelationCoursRessource::IndexCours, [&] {
-    const TRelationCoursRessource& l = *WinRelationCoursRessource::Unite().Tampon();
-    if (!m.EstCours(l.Cours)) return false;
+  const auto lireLien = [&](const TRelationCoursRessource& l, std::uint32_t numero) {
+    if (!m.EstCours(l.Cours)) return;
     if (l.GenreRessource == GenreProfesseur && l.Matiere != 0 && l.Matiere != matiereParDefaut)
       avecLignes = l.Cours;
+    if (l.GenreRessource == GenreProfesseur && l.Matiere != matiereParDefaut)
+      lignesAutreMatiere = l.Cours;
     if (avecLignes == l.Cours) liensAvecLignes.emplace_back(l.Cours, l.GenreRessource, l.Ressource);
     std::int32_t poids = 0;
-    if (l.GenreRessource == GenreClasse || l.GenreRessource == GenrePartieDeClasse)
-      poids = static_cast<std::int32_t>(
-          WinInfoPoids::PoidsDuCoursPourClasse(l.GenreRessource, l.Ressource, l.Cours, false));
+    if (l.GenreRessource == GenreClasse || l.GenreRessource == GenrePartieDeClasse) {
+      // The walk by course meets a course's teachers first.
+      const bool matiereSeule =
+          m.Parente[l.Cours] == CoursFils ||
+          (m.Parente[l.Cours] == CoursSimple && lignesAutreMatiere != l.Cours);
+      if (matiereSeule) {
+        poids = poidsDesClasses.Poids(l.GenreRessource, l.Ressource, m.Matiere[l.Cours]);
+#ifdef ZEM_INVARIANTS
+        ZEM_ASSERT_MSG(poids == static_cast<std::int32_t>(WinInfoPoids::PoidsDuCoursPourClasse(
+                                    l.GenreRessource, l.Ressource, l.Cours, false)),
+                       "le poids d'une classe d'un cours de sa seule matière est celui des poids");
+#endif
+      } else {
+        poids = static_cast<std::int32_t>(
+            WinInfoPoids::PoidsDuCoursPourClasse(l.GenreRessource, l.Ressource, l.Cours, false));
+      }
+    }
     m.AjouterLien(l.Cours, l.GenreRessource, l.Ressource, Hebdo::DepuisDomaine(l.DomaineRelation),
-                  poids, WinRelationCoursRessource::Unite().NumeroCourant(), l.Matiere);
-    return false;
-  });
+                  poids, numero, l.Matiere);
+  };
+  LireEnPlace(WinRelationCoursRessource::Unite(), WinRelationCoursRessource::IndexCours, lireLien);
   LireLignesMatieres(m, liensAvecLignes);
   LireSitesDesPrecisions(m);
-  WinDisponibilite::ParcourirDisponibilites(0, [&] {
-    const TDisponibilite& d = *WinDisponibilite::Unite().Tampon();
+  LireEnPlace(WinDisponibilite::Unite(), 0, [&](const TDisponibilite& d, std::uint32_t) {
     m.AjouterDisponibilite({d.GenreArticle, d.NumeroArticle, d.GenreDisponibilite,
                             static_cast<std::int32_t>(d.PlaceDebut),
                             static_cast<std::int32_t>(d.PlaceFin),
                             Hebdo::DepuisDomaine(d.DomaineDisponibilite)});
-    return false;
   });
 }
 

@@ -372,11 +372,15 @@ void TModelePlacement::Indexer() {
   std::sort(SitesRessources.begin(), SitesRessources.end());
   SitesRessources.erase(std::unique(SitesRessources.begin(), SitesRessources.end()),
                         SitesRessources.end());
-  std::sort(ContraintesMatieres.begin(), ContraintesMatieres.end(),
-            [](const TContrainteMatiereModele& a, const TContrainteMatiereModele& b) {
-              return std::tie(a.Classe, a.Matiere1, a.Matiere2, a.Incompatibilite, a.Numero) <
-                     std::tie(b.Classe, b.Matiere1, b.Matiere2, b.Incompatibilite, b.Numero);
-            });
+  const auto ordreContraintes = [](const TContrainteMatiereModele& a,
+                                   const TContrainteMatiereModele& b) {
+    return std::tie(a.Classe, a.Matiere1, a.Matiere2, a.Incompatibilite, a.Numero) <
+           std::tie(b.Classe, b.Matiere1, b.Matiere2, b.Incompatibilite, b.Numero);
+  };
+  // Read from the base along the rules' index by class, they mostly come in
+  // this order already (no two compare equal but copies: the order is one).
+  if (!std::is_sorted(ContraintesMatieres.begin(), ContraintesMatieres.end(), ordreContraintes))
+    std::sort(ContraintesMatieres.begin(), ContraintesMatieres.end(), ordreContraintes);
   DebutContraintesClasses.assign(
       ContraintesMatieres.empty() ? 1 : std::size_t{ContraintesMatieres.back().Classe} + 2, 0);
   for (std::size_t c = 0, i = 0; c < DebutContraintesClasses.size(); ++c) {

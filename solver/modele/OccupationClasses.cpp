@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/Assertion.h"
+
 namespace zem {
 
 namespace {
@@ -63,24 +65,51 @@ std::int32_t TOccupationClasses::Hebdo(std::uint8_t genre, std::uint32_t r, int 
   return ligne != nullptr ? ligne[k] : 0;
 }
 
-void TOccupationClasses::Concernees(const TModelePlacement& m, std::uint32_t cours) {
-  Concernees_.clear();
+void TOccupationClasses::AjouterConcernees(const TModelePlacement& m, std::uint32_t cours,
+                                           std::vector<TConcernee>& concernees) {
+  const std::size_t debut = concernees.size();
   for (const std::uint32_t l : m.LiensDuCours(cours)) {
     if (!EstClasseOuPartie(m.LienGenre[l])) continue;
     PourChaqueLiee(m, m.LienGenre[l], m.LienRessource[l], [&](std::uint8_t g, std::uint32_t r) {
-      const std::pair<std::uint8_t, std::uint32_t> x{g, r};
-      if (std::find(Concernees_.begin(), Concernees_.end(), x) == Concernees_.end())
-        Concernees_.push_back(x);
+      const TConcernee x{g, r};
+      const auto deja = concernees.begin() + static_cast<std::ptrdiff_t>(debut);
+      if (std::find(deja, concernees.end(), x) == concernees.end()) concernees.push_back(x);
     });
   }
+}
+
+std::span<const TOccupationClasses::TConcernee> TOccupationClasses::Concernees(
+    const TModelePlacement& m, std::uint32_t cours) {
+  // What they depend on (the links, the parts of the classes, the relations
+  // of the parts) changes only when the model is indexed again.
+  if (m.GenerationStructure() != Structure_) {
+    Plages_.clear();
+    Concernees_.clear();
+    Structure_ = m.GenerationStructure();
+  }
+  if (cours >= Plages_.size()) Plages_.resize(static_cast<std::size_t>(cours) + 1);
+  TPlage& p = Plages_[cours];
+  if (!p.Connue) {
+    p.Debut = static_cast<std::uint32_t>(Concernees_.size());
+    AjouterConcernees(m, cours, Concernees_);
+    p.Nombre = static_cast<std::uint32_t>(Concernees_.size()) - p.Debut;
+    p.Connue = true;
+  }
+  const std::span<const TConcernee> concernees(Concernees_.data() + p.Debut, p.Nombre);
+#ifdef ZEM_INVARIANTS
+  std::vector<TConcernee> recomptees;
+  AjouterConcernees(m, cours, recomptees);
+  ZEM_ASSERT_MSG(std::equal(concernees.begin(), concernees.end(), recomptees.begin(), recomptees.end()),
+                 "the classes and parts kept for a course are those of its links");
+#endif
+  return concernees;
 }
 
 void TOccupationClasses::Appliquer(const TModelePlacement& m, std::uint32_t cours,
                                    TSemaines semaines, int sens) {
   if (!m.EstCours(cours)) return;
   const std::int32_t duree = m.Duree[cours];
-  Concernees(m, cours);
-  for (const auto& [genre, r] : Concernees_) {
+  for (const auto& [genre, r] : Concernees(m, cours)) {
     std::int32_t* ligne = Ligne(genre, r);
     if (ligne == nullptr) continue;
     Index_.PourChaque(semaines, [&](int, int k) {

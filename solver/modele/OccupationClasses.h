@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -39,13 +40,25 @@ class TOccupationClasses {
                       std::vector<std::uint32_t>& vus);
 
  private:
-  // The classes and parts whose occupancy counts the course, each once.
-  void Concernees(const TModelePlacement& modele, std::uint32_t cours);
+  using TConcernee = std::pair<std::uint8_t, std::uint32_t>;
+  // The classes and parts whose occupancy counts the course, each once,
+  // kept by course while the model's structure holds: a course is placed
+  // and taken back many times over a run.
+  std::span<const TConcernee> Concernees(const TModelePlacement& modele, std::uint32_t cours);
+  static void AjouterConcernees(const TModelePlacement& modele, std::uint32_t cours,
+                                std::vector<TConcernee>& concernees);
   std::int32_t* Ligne(std::uint8_t genre, std::uint32_t ressource);
   TIndexSemaines Index_;
   std::vector<std::int32_t> Classes_;
   std::vector<std::int32_t> Parties_;
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> Concernees_;
+  struct TPlage {
+    std::uint32_t Debut = 0, Nombre = 0;
+    bool Connue = false;
+  };
+  // The ranges of the courses' lists in one array, of the structure seen.
+  std::vector<TPlage> Plages_;
+  std::vector<TConcernee> Concernees_;
+  std::uint64_t Structure_ = 0;
 };
 
 }  // namespace zem

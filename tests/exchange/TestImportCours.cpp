@@ -336,8 +336,10 @@ TEST_F(ImportCours, TheClassesGetTheSubjectsOfTheCoursesBroughtIn) {
 
 // A course the base refuses to make is left out with its rows: their
 // teachers, classes and rooms go to no other course, and the end message
-// counts it among what the import could not do.
+// counts it among what the import could not do. The courses made take the
+// group identifiers one after the other; the one refused takes none.
 TEST_F(ImportCours, ACourseThatCannotBeMadeIsSkippedWithItsRows) {
+  const std::uint32_t identifiant = WinCours::DernierIdentifiantCours();
   int insertions = 0;
   Xi::DefinirInjecteur([&](char operation, const void* handle) {
     return operation == 'I' && handle == WinCours::Unite().Handle() && ++insertions == 2;
@@ -352,6 +354,13 @@ TEST_F(ImportCours, ACourseThatCannotBeMadeIsSkippedWithItsRows) {
   ASSERT_EQ(resultat, 0);
   EXPECT_EQ(Cours(), (std::vector<std::string>{"Maths 1h00 | 0:DUPONT 2:4A 4:S1 | | - non placé",
                                                "Maths 1h00 | 0:DURAND 2:4D | | - non placé"}));
+  std::vector<std::uint32_t> identifiants;
+  WinCours::ParcourirCours(0, [&] {
+    identifiants.push_back(WinCours::Unite().Tampon()->IdentifiantCours);
+    return false;
+  });
+  EXPECT_EQ(identifiants, (std::vector<std::uint32_t>{identifiant + 1, identifiant + 2}));
+  EXPECT_EQ(WinCours::DernierIdentifiantCours(), identifiant + 2);
   const TMessageFinImport m =
       ConstruireMessageFinImport(genre_->MessageFin(), genre_->MessageNonFait());
   EXPECT_NE(m.Texte.find("L'import n'a pas pu tout faire :\r\n1 cours n'ont pas pu être créés."),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -163,6 +164,62 @@ TEST_F(LignesImport, TheCheckPassStoresEachCellWithWhatIsWrongWithIt) {
   EXPECT_FALSE(CelluleImport(2, 2)->LigneIgnoree);
   EXPECT_EQ(Message(4, 1), Deux("WinImportErreurChampCorrige", "WinImportErreurCaractereRemplace"));
   EXPECT_EQ(CelluleImport(4, 1)->Texte.str(), "?");
+}
+
+// A cell reads the same whatever was read before it: in the order of the
+// lines and columns, backwards, by jumps, twice over, and after the store
+// changed; a cell no line holds reads as none.
+TEST_F(LignesImport, ACellReadsTheSameWhateverWasReadBeforeIt) {
+  std::string fichier;
+  for (int l = 1; l <= 40; ++l)
+    fichier += l % 7 == 0 ? "SEULE\n" : "C" + std::to_string(l) + ";Libelle " + std::to_string(l) +
+                                          (l % 5 == 0 ? ";x;y\n" : ";x\n");
+  ASSERT_EQ(Importer(TdMatieres, fichier, {Code, Libelle, 0}, true), 0);
+  const std::uint32_t lignes = DerniereLigneStockee() + 2, colonnes = 6;
+  // A cell as the line gives it: its text, or none past the line's end.
+  const auto attendue = [](std::uint32_t l, std::uint32_t c) -> std::optional<std::string> {
+    if (l < 1 || l > 40 || c < 1) return std::nullopt;
+    if (l % 7 == 0) return c == 1 ? std::optional<std::string>("SEULE") : std::nullopt;
+    const std::vector<std::string> cellules = {"C" + std::to_string(l),
+                                               "Libelle " + std::to_string(l), "x", "y"};
+    if (c > (l % 5 == 0 ? 4u : 3u)) return std::nullopt;
+    return cellules[c - 1];
+  };
+  const auto lire = [&](std::uint32_t l, std::uint32_t c) -> std::optional<std::string> {
+    const auto cellule = CelluleImport(l, c);
+    if (!cellule) return std::nullopt;
+    EXPECT_EQ(cellule->Ligne, l);
+    EXPECT_EQ(cellule->Colonne, c);
+    return cellule->Texte.str();
+  };
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> enOrdre;
+  for (std::uint32_t l = 0; l <= lignes; ++l)
+    for (std::uint32_t c = 0; c <= colonnes; ++c) enOrdre.emplace_back(l, c);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> aRebours(enOrdre.rbegin(), enOrdre.rend());
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> parSauts, deuxFois;
+  for (std::size_t i = 0; i < enOrdre.size(); ++i)
+    parSauts.push_back(enOrdre[(i * 37) % enOrdre.size()]);
+  for (const auto& lc : enOrdre) {
+    deuxFois.push_back(lc);
+    deuxFois.push_back(lc);
+  }
+  const struct {
+    const char* nom;
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& ordre;
+  } lectures[] = {{"in order", enOrdre},  {"backwards", aRebours},   {"by jumps", parSauts},
+                  {"twice over", deuxFois}, {"in order again", enOrdre}};
+  for (const auto& lecture : lectures)
+    for (const auto& [l, c] : lecture.ordre)
+      ASSERT_EQ(lire(l, c), attendue(l, c)) << lecture.nom << ", line " << l << ", column " << c;
+  // The store changed between two reads of the same line.
+  ASSERT_EQ(lire(3, 1), attendue(3, 1));
+  SignalerLigneIgnoree(3, "FicImportErreurLigneIgnoreeMatiereVide");
+  for (std::uint32_t c = 1; c <= 3; ++c) {
+    const auto cellule = CelluleImport(3, c);
+    ASSERT_TRUE(cellule) << c;
+    EXPECT_TRUE(cellule->LigneIgnoree) << c;
+  }
+  EXPECT_FALSE(CelluleImport(4, 1)->LigneIgnoree);
 }
 
 TEST_F(LignesImport, TeacherRowsCreateTeachersWithTheirDetails) {

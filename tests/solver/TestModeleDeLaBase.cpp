@@ -21,10 +21,14 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinReseau.h"
 #include "model/relations/WinSite.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinRessource.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "solver/base/ModeleDeLaBase.h"
@@ -70,6 +74,59 @@ TEST_F(ModeleDeLaBaseTest, TheModelHoldsTheCoursesAndTheirLinksUnderTheirNumbers
     });
     EXPECT_EQ(m.LiensDuCours(c).size(), liens) << c;
   }
+}
+
+// Every class and part weighs in its course what the courses' weights give
+// it: its class's weight for the course's subject, or, where a teacher's
+// line takes a subject of its own, for the subjects of the lines that reach
+// it. The classes are given weights of their own by subject, and some
+// teachers' lines subjects of their own, of the default subject, or none.
+TEST_F(ModeleDeLaBaseTest, EachClassAndPartWeighsInItsCourseAsTheCoursesWeightsGiveIt) {
+  namespace RCR = WinRelationCoursRessource;
+  namespace RCM = WinRelationClasseMatiere;
+  ASSERT_GE(generee_.Matieres.size(), 2u);
+  std::vector<std::uint32_t> liens;
+  RCR::ParcourirRelations(0, [&] {
+    liens.push_back(RCR::Unite().NumeroCourant());
+    return false;
+  });
+  std::size_t poidsDonnes = 0, lignes = 0;
+  for (std::size_t i = 0; i < liens.size(); ++i) {
+    ASSERT_TRUE(RCR::Unite().AllerA(liens[i]));
+    const TRelationCoursRessource l = *RCR::Unite().Tampon();
+    if (l.GenreRessource == RCR::Classe || l.GenreRessource == RCR::PartieDeClasse) {
+      const std::uint32_t classe = l.GenreRessource == RCR::Classe
+                                       ? l.Ressource
+                                       : WinRessource::ClassePartieDeClasse(l.Ressource);
+      // Each class's pair with each subject its courses name, of its own weight.
+      for (const std::uint32_t matiere :
+           {WinCours::MatiereCours(l.Cours), generee_.Matieres[i % generee_.Matieres.size()]})
+        if (!RCM::AllerALaRelationClasseMatiere(classe, matiere) &&
+            RCM::CreerRelationClasseMatiere(classe, matiere,
+                                            static_cast<std::uint32_t>(2 + (classe + matiere) % 5)))
+          ++poidsDonnes;
+    }
+    if (l.GenreRessource == RCR::Professeur) {
+      const std::uint32_t matieres[] = {generee_.Matieres[i % generee_.Matieres.size()],
+                                        WinMatiere::NumeroMatiereParDefaut(), 0, l.Matiere};
+      const std::uint32_t matiere = matieres[i % std::size(matieres)];
+      if (matiere != l.Matiere && RCR::ModifierMatiereRelation(liens[i], matiere)) ++lignes;
+    }
+  }
+  ASSERT_GT(poidsDonnes, 0u);
+  ASSERT_GT(lignes, 0u);
+  const TModelePlacement m = ModeleDeLaBase::LireModele();
+  std::size_t pesees = 0, autres = 0;
+  for (std::uint32_t n = 0; n < m.LienCours.size(); ++n) {
+    if (m.LienGenre[n] != RCR::Classe && m.LienGenre[n] != RCR::PartieDeClasse) continue;
+    const auto attendu = static_cast<std::int32_t>(WinInfoPoids::PoidsDuCoursPourClasse(
+        m.LienGenre[n], m.LienRessource[n], m.LienCours[n], false));
+    EXPECT_EQ(m.LienPoids[n], attendu) << "lien " << m.LienNumero[n];
+    ++pesees;
+    if (attendu > 1) ++autres;
+  }
+  EXPECT_GT(pesees, 0u);
+  EXPECT_GT(autres, 0u);
 }
 
 TEST_F(ModeleDeLaBaseTest, ThePreferencesAreThoseOfTheBase) {

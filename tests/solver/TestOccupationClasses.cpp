@@ -2,7 +2,8 @@
 // when one of its parts is, a part when its class or a part in relation with
 // it is, each course counted once; the placement keeps it course by course
 // exactly as a count afresh gives it, through every move and every return
-// on the trail; and the weekly balance of a class spreads its courses by it.
+// on the trail and after the model is indexed again with other links; and
+// the weekly balance of a class spreads its courses by it.
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,17 @@ TEST(OccupationClasses, ThePlacementKeepsItAsACountAfreshGivesIt) {
     return static_cast<std::uint32_t>((graine >> 33) % n);
   };
   std::vector<std::size_t> points;
-  for (int pas = 0; pas < 300; ++pas) {
+  for (int pas = 0; pas < 400; ++pas) {
+    if (pas == 300) {
+      // The model indexed again with a link more (a part in relation with
+      // another class, for a course of a class): the occupancy counted
+      // again, and kept from there, follows the new links.
+      m.AjouterLien(cours[0], GenrePartieDeClasse, 3, Hebdo::Annee);
+      m.Indexer();
+      placement.Recompter();
+      points.clear();
+      verifier(pas);
+    }
     const std::uint32_t c = cours[hasard(static_cast<std::uint32_t>(cours.size()))];
     switch (hasard(5)) {
       case 0:

@@ -89,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(table.Inserer(10), 4u);
                     Invariants(table.h);
                   }},
+        CasLimite{"SeulsLesNumerosDesArticlesSontAtteints",
+                  [] {
+                    // Numbers below, between, at and above the free ones,
+                    // with free numbers and without.
+                    TableTest table;
+                    for (std::uint32_t i = 1; i <= 6; ++i) table.Inserer(i);
+                    for (std::uint32_t n = 0; n <= 8; ++n)
+                      EXPECT_EQ(Xi::AllerA(table.h, n), n >= 1 && n <= 6) << n;
+                    for (std::uint32_t n : {2u, 4u}) {
+                      Xi::AllerA(table.h, n);
+                      EXPECT_TRUE(Xi::Supprimer(table.h));
+                    }
+                    EXPECT_EQ(table.Libres(), (Numeros{2, 4}));
+                    for (std::uint32_t n = 0; n <= 8; ++n)
+                      EXPECT_EQ(Xi::AllerA(table.h, n), n == 1 || n == 3 || n == 5 || n == 6) << n;
+                    Invariants(table.h);
+                  }},
         CasLimite{"PlusHautNumeroNonGarde",
                   [] {
                     TableTest table;
