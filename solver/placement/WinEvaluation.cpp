@@ -46,6 +46,18 @@ class TChronoEchantillon {
   std::chrono::steady_clock::time_point Debut_;
 };
 
+// The first link from i on whose course's version is no longer the one its
+// words were written at, or n. Apart, and not inline: most often one link
+// or two of many moved, and the walk over those that did not, which writes
+// nothing, then keeps the model's table of versions at hand rather than
+// reading it again at each link.
+[[gnu::noinline]] std::size_t LienChange(const TModelePlacement& m, const std::uint32_t* cours,
+                                         const std::uint64_t* versions, std::size_t i,
+                                         std::size_t n) {
+  while (i < n && m.VersionCours(cours[i]) == versions[i]) ++i;
+  return i;
+}
+
 }  // namespace
 
 namespace WinEvaluation {
@@ -828,11 +840,10 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
     const std::size_t n = k.Liens.size();
     const std::uint32_t* const cours = k.CoursLiens.data();
     std::uint64_t* const versions = k.VersionsLiens.data();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = LienChange(m, cours, versions, 0, n); i < n;
+         i = LienChange(m, cours, versions, i + 1, n)) {
       // A link of no course has no version: no course's version is it.
-      const std::uint64_t v = m.VersionCours(cours[i]);
-      if (v == versions[i]) continue;
-      if (versions[i] != TEtatRessource::SansVersion) versions[i] = v;
+      if (versions[i] != TEtatRessource::SansVersion) versions[i] = m.VersionCours(cours[i]);
       TLienEcrit& t = k.Liens[i];
       const std::size_t fin = i + 1 < n ? k.Liens[i + 1].Debut : k.Mots.size();
       const std::span<std::uint32_t> mots(k.Mots.data() + t.Debut, fin - t.Debut);

@@ -324,11 +324,17 @@ class TEvaluation {
   struct TEmpreinte {
     std::uint32_t Somme = 0;
     std::uint32_t Ou = 0;
+    // Summed in locals: the words are of the print's own type, and a sum
+    // written back at each word would be read again after each store.
     void Ajouter(std::span<const std::uint32_t> mots) {
+      std::uint32_t somme = Somme;
+      std::uint32_t ou = Ou;
       for (const std::uint32_t w : mots) {
-        Somme += w;
-        Ou ^= w;
+        somme += w;
+        ou ^= w;
       }
+      Somme = somme;
+      Ou = ou;
     }
     void Ajouter(const TEmpreinte& e) {
       Somme += e.Somme;
