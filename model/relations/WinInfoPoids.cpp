@@ -113,8 +113,9 @@ bool operator==(const TLienDuCours& a, const TLienDuCours& b) {
 
 // A course is asked about once for each of its classes in a row (the pairs
 // of classes and subjects, the weights of a model): the links of the course
-// last read are kept while the table of links does not change.
-TLiensDuCours LiensDuCoursDansLAnnee(std::uint32_t cours) {
+// last read are kept while the table of links does not change, and handed
+// out as they are kept (valid until the next asking).
+const TLiensDuCours& LiensDuCoursDansLAnnee(std::uint32_t cours) {
   struct TLus {
     const void* Handle = nullptr;
     std::uint64_t Modification = 0;
@@ -131,9 +132,12 @@ TLiensDuCours LiensDuCoursDansLAnnee(std::uint32_t cours) {
 #endif
     return lus.Liens;
   }
-  TLiensDuCours liens = LirePourLAnnee(cours);
-  if (h) lus = TLus{h, modification, cours, liens};
-  return liens;
+  // Without a table nothing is reused: the handle kept is the one asked.
+  lus.Handle = h;
+  lus.Modification = modification;
+  lus.Cours = cours;
+  lus.Liens = LirePourLAnnee(cours);
+  return lus.Liens;
 }
 
 // The resource's first link among them (what RessourceDansCours reaches for
@@ -233,7 +237,8 @@ void MatieresDuCoursCourant(std::uint32_t cours, std::uint8_t genre, std::uint32
     return;
   }
   std::uint32_t lien = 0;
-  const TLiensDuCours liens = LiensDuCoursDansLAnnee(cours);
+  // Nothing below asks for another course's links.
+  const TLiensDuCours& liens = LiensDuCoursDansLAnnee(cours);
   // Only a child's and a teacher's read the link the resource has.
   if (c.Parente == WinCours::CoursFils || genre == RCR::Professeur) {
     lien = LienDuCoursPourRessource(liens, cours, genre, ressource);

@@ -1,10 +1,12 @@
 #include "model/resources/WinContrainteMatiereClasse.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "framework/Assertion.h"
 #include "framework/Exceptions.h"
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
@@ -217,11 +219,9 @@ class TReglesConnues {
 struct TConnues {
   TReglesConnues DeLaClasse;
   TReglesConnues Generales;
-  // The class and the subjects found to exist: giving the rules makes and
-  // deletes none, and asking the store again would leave it as the first
-  // asking did.
+  // The class found to exist: giving the rules makes and deletes none, and
+  // asking the store again would leave it as the first asking did.
   std::uint32_t ClasseExistante = 0;
-  std::vector<std::uint32_t> MatieresExistantes;  // sorted
 
   TReglesConnues* De(std::uint32_t classe) {
     if (classe == DeLaClasse.Classe()) return &DeLaClasse;
@@ -259,13 +259,38 @@ bool ClasseExiste(TConnues* connues, std::uint32_t classe) {
   return existe;
 }
 
+// What the store said of each subject (by number: 0 not asked, 1 there, 2
+// not there), kept while the table of subjects does not change: each class
+// made while importing a school is given the same whole school's rules, and
+// asked the store again about each of their subjects.
 bool MatiereExiste(TConnues* connues, std::uint32_t matiere) {
-  std::vector<std::uint32_t>* vues = connues ? &connues->MatieresExistantes : nullptr;
-  const auto place = vues ? std::lower_bound(vues->begin(), vues->end(), matiere)
-                          : std::vector<std::uint32_t>::iterator();
-  if (vues && place != vues->end() && *place == matiere) return true;
+  constexpr std::uint32_t NumerosSuivis = 1U << 16;
+  if (!connues || matiere >= NumerosSuivis) return WinMatiere::ExisteMatiere(matiere);
+  struct TVues {
+    const void* Handle = nullptr;
+    std::uint64_t Modification = 0;
+    std::vector<std::uint8_t> Etats;
+  };
+  static TVues vues;
+  const void* h = WinMatiere::Unite().Handle();
+  if (!h) return WinMatiere::ExisteMatiere(matiere);
+  const std::uint64_t modification = Xi::Modification(h);
+  if (vues.Handle != h || vues.Modification != modification) {
+    vues.Etats.clear();
+    vues.Handle = h;
+    vues.Modification = modification;
+  }
+  if (matiere >= vues.Etats.size()) vues.Etats.resize(matiere + 1, 0);
+  std::uint8_t& etat = vues.Etats[matiere];
+  if (etat != 0) {
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG(WinMatiere::ExisteMatiere(matiere) == (etat == 1),
+                   "what is kept of a subject is what the table holds");
+#endif
+    return etat == 1;
+  }
   const bool existe = WinMatiere::ExisteMatiere(matiere);
-  if (existe && vues) vues->insert(place, matiere);
+  etat = existe ? 1 : 2;
   return existe;
 }
 
@@ -496,7 +521,7 @@ void AppliquerContraintesGeneralesALaClasse(std::uint32_t classe) {
   // Only the rules made here change those of the class and the whole
   // school's while they are given, and the store tells what a deletion's
   // cascade left.
-  TConnues connues{TReglesConnues(classe), TReglesConnues(0), 0, {}};
+  TConnues connues{TReglesConnues(classe), TReglesConnues(0), 0};
   ParcourirContraintesGenerales([&] {
     const R r = *Unite().Tampon();
     Creer(classe, r.Matiere1, r.Matiere2, Genre(r), r.MaxHeures, true, true, &connues);

@@ -232,6 +232,33 @@ TEST_F(ContraintesMatieres, TheWholeSchoolsRulesGivenToAClassThatHoldsSome) {
   EXPECT_EQ(de(0), generales);
 }
 
+// The subjects found while a class is given the whole school's rules are
+// not taken as still there once the table of subjects has changed: a rule
+// left naming a subject gone (its record removed from the store alone) is
+// given to no class made after.
+TEST_F(ContraintesMatieres, AClassMadeAfterASubjectWentIsNotGivenItsRules) {
+  ASSERT_TRUE(CM::CreerContrainteMatiereClasse(0, a_, b_, CM::MemeDemiJournee, 0, false, false));
+  const auto de = [&](std::uint32_t classe) {
+    std::set<Regle> r;
+    for (const Regle& x : Regles())
+      if (std::get<0>(x) == classe) r.insert(x);
+    return r;
+  };
+  ASSERT_TRUE(WinClasse::CreerClasse("6B"));
+  const std::uint32_t c6B = WinClasse::Unite().NumeroCourant();
+  EXPECT_EQ(de(c6B), (std::set<Regle>{{c6B, a_, b_, 0}, {c6B, b_, a_, 0}}));
+  ASSERT_TRUE(WinMatiere::Unite().AllerA(b_));
+  ASSERT_TRUE(Xi::Supprimer(WinMatiere::Unite().Handle()));
+  ASSERT_FALSE(WinMatiere::ExisteMatiere(b_));
+  ASSERT_TRUE(WinClasse::CreerClasse("6C"));
+  EXPECT_TRUE(de(WinClasse::Unite().NumeroCourant()).empty());
+  // The subject that stays is still found for a class made after.
+  ASSERT_TRUE(CM::CreerContrainteMatiereClasse(0, a_, a_, CM::MemeDemiJournee, 0, false, false));
+  ASSERT_TRUE(WinClasse::CreerClasse("6D"));
+  const std::uint32_t c6D = WinClasse::Unite().NumeroCourant();
+  EXPECT_EQ(de(c6D), (std::set<Regle>{{c6D, a_, a_, 0}}));
+}
+
 TEST_F(ContraintesMatieres, TheMaximumOfATwinFollowsAndTheCheckTellsAMissingTwin) {
   ASSERT_TRUE(CM::CreerContrainteMatiereClasse(c_, a_, b_, CM::MaxDemiJournee, 2, false, false));
   ASSERT_TRUE(CM::AllerALaContrainteMatiereClasse(c_, a_, b_, CM::MaxDemiJournee));
