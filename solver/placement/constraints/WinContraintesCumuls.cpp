@@ -1771,25 +1771,35 @@ void TContrainteCumulDemiJournee::MarquerDepassementsParJour(TValeursIntermediai
   }
 }
 
+TContrainteCumulDemiJournee::TJourCompte TContrainteCumulDemiJournee::JourCompte(int rang,
+                                                                                int jour) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  const auto jours = static_cast<std::size_t>(std::max(c.Geometrie.NombreJours, 0));
+  TJourCompte compte;
+  compte.Cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
+  compte.Cellule = static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+  if (rang < 0) return compte;
+  // The cumul of the day, as CompterCoursTenus adds it at each of its places.
+  const std::int64_t somme =
+      SommesJours_[static_cast<std::size_t>(CumulJournee) * compte.Cellules + compte.Cellule];
+  compte.Montant = static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande));
+  const std::int32_t debut = DebutsDesJours_[compte.Cellule];
+  if (debut >= 0)
+    compte.Initiales = std::span<const std::int32_t>{DebutsJournee_}.subspan(
+        static_cast<std::size_t>(debut), NombreDebuts_);
+  return compte;
+}
+
 void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires& journee,
                                                           int semaine, int rang, int jour,
                                                           TIdentifiantsSource source, int raison) {
   const TContexteContraintesCours& c = ContexteCours();
   const TGeometrie& g = c.Geometrie;
-  const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
-  const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
-  const std::size_t cellule =
-      static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
-  // The cumul of the day, as CompterCoursTenus adds it at each of its places.
-  const std::int64_t somme =
-      rang >= 0 ? SommesJours_[static_cast<std::size_t>(CumulJournee) * cellules + cellule] : 0;
-  const auto montant =
-      static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande));
-  const std::int32_t debut = rang >= 0 ? DebutsDesJours_[cellule] : -1;
-  const std::span<const std::int32_t> initiales =
-      debut < 0 ? std::span<const std::int32_t>{}
-                : std::span<const std::int32_t>{DebutsJournee_}.subspan(
-                      static_cast<std::size_t>(debut), NombreDebuts_);
+  const TJourCompte compte = JourCompte(rang, jour);
+  const std::size_t cellule = compte.Cellule;
+  const std::size_t cellules = compte.Cellules;
+  const std::int32_t montant = compte.Montant;
+  const std::span<const std::int32_t> initiales = compte.Initiales;
   const std::int32_t s0 = jour * g.PlacesParJour;
   const std::int32_t s1 = s0 + g.PlacesParJour - 1;
 #ifdef ZEM_INVARIANTS
@@ -1815,21 +1825,10 @@ void TContrainteCumulDemiJournee::MarquerDepassementsJour(TValeursIntermediaires
 #ifdef ZEM_INVARIANTS
 void TContrainteCumulDemiJournee::VerifierJourParJour(const TValeursIntermediaires& journee,
                                                       int semaine, int rang, int jour) const {
-  const TContexteContraintesCours& c = ContexteCours();
-  const TGeometrie& g = c.Geometrie;
-  const auto jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
-  const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
-  const std::size_t cellule =
-      static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
-  const std::int64_t somme =
-      rang >= 0 ? SommesJours_[static_cast<std::size_t>(CumulJournee) * cellules + cellule] : 0;
-  const auto montant =
-      static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande));
-  const std::int32_t debut = rang >= 0 ? DebutsDesJours_[cellule] : -1;
-  const std::span<const std::int32_t> initiales =
-      debut < 0 ? std::span<const std::int32_t>{}
-                : std::span<const std::int32_t>{DebutsJournee_}.subspan(
-                      static_cast<std::size_t>(debut), NombreDebuts_);
+  const TGeometrie& g = ContexteCours().Geometrie;
+  const TJourCompte compte = JourCompte(rang, jour);
+  const std::int32_t montant = compte.Montant;
+  const std::span<const std::int32_t> initiales = compte.Initiales;
   // The table and the cumul were written as well: the counters kept by day
   // are theirs.
   const std::int32_t s0 = jour * g.PlacesParJour;

@@ -430,6 +430,16 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void PartagerDebutsDesJours(TSemaines semaines);
   void MarquerDepassementsJour(TValeursIntermediaires& journee, int semaine, int rang, int jour,
                                TIdentifiantsSource source, int raison);
+  // A day counted by day (week rank, or -1 for a week not evaluated): its
+  // cell among the cellules of a counter, the amount its sum adds and the
+  // counters its starts begin at.
+  struct TJourCompte {
+    std::size_t Cellule = 0;
+    std::size_t Cellules = 0;
+    std::int32_t Montant = 0;
+    std::span<const std::int32_t> Initiales;
+  };
+  TJourCompte JourCompte(int rang, int jour) const;
   // Every evaluated day of every week of the set counted by day, in that
   // order, each day that may refuse marked as MarquerDepassementsJour
   // marks it.
