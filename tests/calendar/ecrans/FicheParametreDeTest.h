@@ -99,8 +99,11 @@ inline QLineEdit* ChampOuvert() {
 // The user's part while a field is open over a cell: run from the field's
 // own loop once it waits for keys (never when no field opens; a field
 // still open when the wait runs out is given up, so that no test hangs).
-inline void PendantSaisie(std::function<void(QLineEdit&)> action, int essais = 300) {
-  QTimer::singleShot(essais < 300 ? 5 : 0, [action = std::move(action), essais]() mutable {
+// Tries 5 ms apart: on a loaded machine (the sanitised suite, its programs
+// run side by side) the next field may take more than a second to open.
+inline constexpr int EssaisSaisie = 2000;
+inline void PendantSaisie(std::function<void(QLineEdit&)> action, int essais = EssaisSaisie) {
+  QTimer::singleShot(essais < EssaisSaisie ? 5 : 0, [action = std::move(action), essais]() mutable {
     if (QLineEdit* champ = ChampOuvert())
       action(*champ);
     else if (essais > 0)
