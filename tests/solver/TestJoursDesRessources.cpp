@@ -234,6 +234,79 @@ TEST(JoursDesRessources, TheCousinsKeptFollowWhatMovedBetweenTwoWalks) {
   }
 }
 
+// The picture of a class's days kept for a placed course, its own span left
+// out, follows its cousins' changes: a cousin moved within another day, onto
+// the course's day or off it, onto the course's own place (the class's day
+// the same, the day without the course not) and back, taken off and placed
+// again, two at once on two days. After each change the course, whole or at
+// one place, evaluated twice with another course in between, has the values
+// a new engine on the same model gives.
+TEST(JoursDesRessources, ThePictureKeptWithoutACourseFollowsTheDaysThatMoved) {
+  TModelePlacement m = ModeleDeTest();
+  m.Parametres.Criteres = {10, 0, -100, -100, 0, 0, 0, 0, 0, 0, 0};
+  const auto placer = [&m](std::int32_t place) {
+    const std::uint32_t c = m.AjouterCours(
+        {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+    return c;
+  };
+  const std::uint32_t evalue = placer(12);
+  const std::uint32_t y = placer(2);
+  const std::uint32_t z = placer(14);
+  const std::uint32_t w = placer(33);
+  const std::uint32_t autre = m.AjouterCours({.Duree = 2, .Place = 50});
+  m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+  m.Indexer();
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = S({1, 2});
+  THoteMoteur hote;
+  TCalcul calcul(m, parametres, hote);
+  const auto valeurs = [](TCalcul& k, std::uint32_t c, std::int32_t place) {
+    if (place < 0)
+      k.Evaluation().EvaluerCours(c, EvaluationChoix, Hebdo::Annee);
+    else
+      k.Evaluation().EvaluerPlace(c, place, Hebdo::Annee);
+    const TValeursPlaces& v = k.Evaluation().Valeurs();
+    std::vector<std::int32_t> t;
+    for (int s : {1, 2})
+      for (std::int32_t q = 0; q < 50; ++q)
+        if (place < 0 || q == place)
+          t.push_back(v.EstSemainePossible(s, q) ? v.Valeur(s, q) : -999999);
+    return t;
+  };
+  struct Etape {
+    std::string nom;
+    std::function<void(TModelePlacement&)> changer;
+  };
+  const std::vector<Etape> etapes{
+      {"as built", [](TModelePlacement&) {}},
+      {"a cousin moved within another day", [&](TModelePlacement& x) { x.DefinirPlace(y, 5); }},
+      {"a cousin moved onto the course's day", [&](TModelePlacement& x) { x.DefinirPlace(w, 16); }},
+      {"a cousin moved off the course's day", [&](TModelePlacement& x) { x.DefinirPlace(z, 25); }},
+      {"a cousin onto the course's own place", [&](TModelePlacement& x) { x.DefinirPlace(y, 12); }},
+      {"that cousin back", [&](TModelePlacement& x) { x.DefinirPlace(y, 5); }},
+      {"a cousin taken off", [&](TModelePlacement& x) { x.DefinirEtat(w, NonPlace); }},
+      {"that cousin placed again", [&](TModelePlacement& x) { x.DefinirEtat(w, Pose); }},
+      {"two cousins at once on two days",
+       [&](TModelePlacement& x) {
+         x.DefinirPlace(y, 6);
+         x.DefinirPlace(z, 13);
+       }},
+      {"unchanged at last", [](TModelePlacement&) {}},
+  };
+  for (const Etape& e : etapes) {
+    e.changer(m);
+    for (const std::int32_t place : {-1, 11})
+      for (const std::uint32_t c : {evalue, autre, evalue}) {
+        const std::vector<std::int32_t> obtenues = valeurs(calcul, c, place);
+        TModelePlacement copie = m;
+        TCalcul neuf(copie, parametres, hote);
+        EXPECT_EQ(obtenues, valeurs(neuf, c, place))
+            << e.nom << ", course " << c << ", place " << place;
+      }
+  }
+}
+
 // A parent's mask for each of its resources is its children's: kept from
 // one evaluation to the next, it follows each change of a child (its place
 // in the parent, its duration, its link's weeks) and of the parent, as a
