@@ -208,6 +208,25 @@ bool TAnalyseurSuperposition::VisiterFamille(std::uint32_t cours, const TPlaceme
   return Retenir(cours, placement, lien, x, famille, placeX, communes, genres);
 }
 
+inline bool TAnalyseurSuperposition::VisiterLienFamille(std::uint32_t cours,
+                                                        const TPlacementEssai& placement,
+                                                        std::uint32_t lien, TSemaines w,
+                                                        std::uint8_t& genres) {
+  const TSemaines semainesLien = Modele_.LienSemaines[lien] & w;
+  return semainesLien != 0 && VisiterFamille(cours, placement, lien, semainesLien, genres);
+}
+
+inline bool TAnalyseurSuperposition::RetenirCousin(std::uint32_t cours,
+                                                   const TPlacementEssai& placement,
+                                                   std::uint32_t lien, std::uint32_t x,
+                                                   std::int32_t placeX, TSemaines w,
+                                                   std::uint8_t& genres) {
+  const TModelePlacement& m = Modele_;
+  const TSemaines communes =
+      m.LienSemaines[lien] & w & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+  return communes != 0 && Retenir(cours, placement, lien, x, false, placeX, communes, genres);
+}
+
 bool TAnalyseurSuperposition::ParcourirCousins(std::span<TCousin> cousins, std::uint32_t cours,
                                                const TPlacementEssai& placement, TSemaines w,
                                                std::uint8_t& genres) {
@@ -225,9 +244,7 @@ bool TAnalyseurSuperposition::ParcourirCousins(std::span<TCousin> cousins, std::
       // The course and its family are in no one's way on a teacher's or a
       // class's link; only a room's counts them.
       if (!k.Salle) continue;
-      const TSemaines semainesLien = m.LienSemaines[k.Lien] & w;
-      if (semainesLien != 0 && VisiterFamille(cours, placement, k.Lien, semainesLien, genres))
-        return true;
+      if (VisiterLienFamille(cours, placement, k.Lien, w, genres)) return true;
       continue;
     }
     const std::uint64_t version = m.VersionCours(x);
@@ -241,10 +258,7 @@ bool TAnalyseurSuperposition::ParcourirCousins(std::span<TCousin> cousins, std::
     }
 #endif
     if (k.Debut >= fin || k.Fin <= debut) continue;
-    const TSemaines communes =
-        m.LienSemaines[k.Lien] & w & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
-    if (communes != 0 && Retenir(cours, placement, k.Lien, x, false, k.Debut, communes, genres))
-      return true;
+    if (RetenirCousin(cours, placement, k.Lien, x, k.Debut, w, genres)) return true;
   }
   return false;
 }
@@ -375,18 +389,12 @@ void TAnalyseurSuperposition::PreparerPlaces(TVueCousins& vue) {
 bool TAnalyseurSuperposition::VisiterVu(const TCousinVu& v, std::uint32_t cours,
                                         const TPlacementEssai& placement, TSemaines w,
                                         std::uint8_t& genres) {
-  const TModelePlacement& m = Modele_;
-  if (v.Famille) {
-    const TSemaines semainesLien = m.LienSemaines[v.Lien] & w;
-    return semainesLien != 0 && VisiterFamille(cours, placement, v.Lien, semainesLien, genres);
-  }
+  if (v.Famille) return VisiterLienFamille(cours, placement, v.Lien, w, genres);
   const std::uint32_t x = v.Cours;
   if (v.Debut >= placement.Place + placement.Duree || v.Fin <= placement.Place) return false;
   // Taken off since the sweep opened.
-  if (!EstCoursPlace(m, x)) return false;
-  const TSemaines communes =
-      m.LienSemaines[v.Lien] & w & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
-  return communes != 0 && Retenir(cours, placement, v.Lien, x, false, v.Debut, communes, genres);
+  if (!EstCoursPlace(Modele_, x)) return false;
+  return RetenirCousin(cours, placement, v.Lien, x, v.Debut, w, genres);
 }
 
 bool TAnalyseurSuperposition::ParcourirVue(TVueCousins& vue, std::uint32_t cours,

@@ -191,6 +191,13 @@ class TAnalyseurSuperposition {
   [[gnu::noinline]] bool Retenir(std::uint32_t cours, const TPlacementEssai& placement,
                                  std::uint32_t lien, std::uint32_t x, bool famille,
                                  std::int32_t placeX, TSemaines communes, std::uint8_t& genres);
+  // The family's link, and a placed cousin x at placeX overlapping the
+  // place tried, met over the weeks w: the visits of the walk over a
+  // resource's cousins and of a sweep's view alike.
+  bool VisiterLienFamille(std::uint32_t cours, const TPlacementEssai& placement,
+                          std::uint32_t lien, TSemaines w, std::uint8_t& genres);
+  bool RetenirCousin(std::uint32_t cours, const TPlacementEssai& placement, std::uint32_t lien,
+                     std::uint32_t x, std::int32_t placeX, TSemaines w, std::uint8_t& genres);
   std::int32_t OccurrencesLibres(std::uint32_t cours, std::uint32_t salle, TSemaines semaines);
   std::uint8_t AnalyserEnfants(std::uint32_t pere, const TPlacementEssai& placement);
   void Compter(std::uint32_t x, std::uint32_t salle, std::int32_t placeX, TSemaines semaines,
