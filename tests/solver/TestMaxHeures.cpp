@@ -667,6 +667,62 @@ TEST(TContrainteMaxHeureRessource, AParentWeighsThePlacesOfItsChildrenOnly) {
   }
 }
 
+// A placed parent evaluated again: the places its children hold in the
+// class's day are its own, taken off the day before its part is weighed at
+// each start (a day of 3, the parent's children at 10 and 13 weighing 2).
+TEST(TContrainteMaxHeureRessource, APlacedParentIsWeighedWithoutItsChildrensPlaces) {
+  struct Cas {
+    std::string nom;
+    std::vector<std::int32_t> places;
+    bool possible;
+  };
+  const std::vector<Cas> cas{
+      {"its children alone on the day: 0 + 2 of 3", {}, true},
+      {"a day holding 1 besides: 1 + 2 of 3", {11}, true},
+      {"a day holding 2 besides: 2 + 2 pass 3", {11, 17}, false},
+  };
+  for (const Cas& k : cas) {
+    BancRegles b;
+    b.m.Geometrie = TGeometrie::De(5, 10, 10);
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+    const std::uint32_t pere = b.m.AjouterCours({.Duree = 4,
+                                                 .Parente = CoursParent,
+                                                 .Place = 10,
+                                                 .Etat = Pose,
+                                                 .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+    for (std::int32_t decalage : {0, 3}) {
+      const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
+                                                   .Parente = CoursFils,
+                                                   .CoursPere = pere,
+                                                   .Place = decalage,
+                                                   .Etat = Pose,
+                                                   .DomaineCours = Hebdo::Annee});
+      b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
+    }
+    for (std::int32_t place : k.places) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    }
+    b.Preparer();
+    // Twice: the day sums kept from the first evaluation serve the second.
+    for (int fois = 0; fois < 2; ++fois) {
+      b.Evaluer(pere);
+      for (int w : {1, 2}) {
+        EXPECT_EQ(b.valeurs->EstSemainePossible(w, 12), k.possible) << k.nom << ", week " << w;
+        EXPECT_EQ(b.valeurs->Raisons(12, Hebdo::Seule(w)), k.possible ? 0 : R({8}))
+            << k.nom << ", week " << w;
+        EXPECT_TRUE(b.valeurs->EstSemainePossible(w, 22)) << k.nom << ", week " << w;
+      }
+    }
+    b.EvaluerAPlace(pere, 12);
+    EXPECT_EQ(b.valeurs->EstSemainePossible(1, 12), k.possible) << k.nom << ", at 12 alone";
+  }
+}
+
 // The courses of a class that a group holding it takes too are linked to
 // the class and to the group, so that the walk over the class's courses
 // meets each of them twice: each counts once, in the weeks it holds the

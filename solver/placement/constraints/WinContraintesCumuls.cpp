@@ -401,6 +401,10 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
               gardees.LiensTenus.push_back(l);
         }
         gardees.DebutsLiensTenus.push_back(static_cast<std::uint32_t>(gardees.LiensTenus.size()));
+        gardees.RangsTenus.clear();
+        for (std::size_t k = 0; k < gardees.Tenus.size(); ++k)
+          gardees.RangsTenus.emplace_back(gardees.Tenus[k], static_cast<std::uint32_t>(k));
+        std::sort(gardees.RangsTenus.begin(), gardees.RangsTenus.end());
         gardees.Structure = cle.Structure;
         gardees.Suivis = true;
       }
@@ -415,23 +419,28 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     gardees.Connues = true;
   }
   // The others' sums: every course's, less the evaluated course's own.
-  SommerLiens(semaines, TCoursSommes::Evalue);
   const TSommesGardees& source = reduites ? entiere : gardees;
-  ZEM_ASSERT(SommesJours_.size() == source.Sommes.size());
   // A course adds to the counters of the half-days only for a limit of a
   // half-day, and to that of the day only for a daily limit: the others
   // hold 0 in both sums, and are left so.
-  const std::size_t cellules = SommesJours_.size() / Cumuls_.size();
+  const std::size_t cellules = source.Sommes.size() / Cumuls_.size();
   const std::size_t premier = bornesLues ? 0 : static_cast<std::size_t>(CumulJournee) * cellules;
-  const std::size_t fin = LimiteJour_ != 0 ? SommesJours_.size()
+  const std::size_t fin = LimiteJour_ != 0 ? source.Sommes.size()
                                            : static_cast<std::size_t>(CumulJournee) * cellules;
   if (reduites) {
-    // The evaluated day alone: the evaluated course adds nothing elsewhere.
+    // The evaluated day alone: the evaluated course adds nothing elsewhere,
+    // and the other days hold nothing.
+    SommerLiens(semaines, TCoursSommes::Evalue);
+    ZEM_ASSERT(SommesJours_.size() == source.Sommes.size());
     const auto jour = static_cast<std::size_t>(c.JourEvalue);
     for (std::size_t i = premier + jour; i < fin; i += static_cast<std::size_t>(g.NombreJours))
       SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
   } else {
-    for (std::size_t i = premier; i < fin; ++i) SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
+    // The kept sums are those of every day evaluated: the evaluated
+    // course's part is taken off them from its state as they keep it, its
+    // links not walked again.
+    SommesJours_ = source.Sommes;
+    RetirerCoursEvalue(source, semaines);
   }
 #ifdef ZEM_ASSERTIONS
   for (std::size_t i = 0; i < SommesJours_.size(); ++i)
@@ -503,6 +512,29 @@ void TContrainteCumulDemiJournee::SuivreCoursTenus(TSommesGardees& gardees, TSem
   CoursLie = 0;
   LienLie = 0;
   SommesJours_.swap(gardees.Sommes);
+}
+
+void TContrainteCumulDemiJournee::RetirerCoursEvalue(const TSommesGardees& gardees,
+                                                     TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  if (!m.EstCours(c.Cours)) return;
+  ZEM_ASSERT(gardees.Suivis && gardees.RangsTenus.size() == gardees.Tenus.size() &&
+             gardees.EtatsTenus.size() == gardees.Tenus.size());
+  ParJour_ = true;
+  // Only the courses the sums follow add to them (no parent, no course of
+  // another status): the walk keeps the same.
+  const auto retirer = [&](std::uint32_t x) {
+    const auto rang = std::lower_bound(gardees.RangsTenus.begin(), gardees.RangsTenus.end(),
+                                       std::pair<std::uint32_t, std::uint32_t>{x, 0});
+    if (rang == gardees.RangsTenus.end() || rang->first != x) return;
+    AjouterEtatTenu(x, gardees.EtatsTenus[rang->second], semaines, -1);
+  };
+  retirer(c.Cours);
+  for (const std::uint32_t f : m.Enfants(c.Cours)) retirer(f);
+  ParJour_ = false;
+  CoursLie = 0;
+  LienLie = 0;
 }
 
 void TContrainteCumulDemiJournee::AjouterEtatTenu(std::uint32_t cours, const TEtatSuivi& etat,

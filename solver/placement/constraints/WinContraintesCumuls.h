@@ -249,6 +249,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     // the next course's first.
     std::vector<std::uint32_t> LiensTenus;
     std::vector<std::uint32_t> DebutsLiensTenus;
+    // The followed courses by number, each with its rank in Tenus: the
+    // evaluated course's part is read from its state there.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> RangsTenus;
   };
   // What a course adds to the sums depends on, as it stands, its links to
   // the resource given.
@@ -261,6 +264,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The sums brought to the courses as they stand, those that changed taken
   // off as they were and added again.
   void SuivreCoursTenus(TSommesGardees& gardees, TSemaines semaines);
+  // The evaluated course's part (its children's for a parent) taken off
+  // SommesJours_, as the kept sums hold it: its state there is its state
+  // now, and its part is what the walk of its own links would count.
+  void RetirerCoursEvalue(const TSommesGardees& gardees, TSemaines semaines);
   // The parts of a course in the given state added to SommesJours_ (signe
   // 1) or taken off them (-1), as the walk of its links adds them.
   void AjouterEtatTenu(std::uint32_t cours, const TEtatSuivi& etat, TSemaines semaines, int signe);
