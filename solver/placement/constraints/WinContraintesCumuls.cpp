@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "framework/Assertion.h"
 #include "solver/placement/WinMasqueCours.h"
@@ -38,6 +40,16 @@ void Remplir(std::int32_t* a, std::int32_t x, std::int32_t* b, std::int32_t y, s
   return k;
 }
 
+// Two grids alike, compared as the words they are made of: asked at every
+// preparation, where the comparison field by field costs a branch a field.
+bool MemeGeometrie(const TGeometrie& a, const TGeometrie& b) {
+  static_assert(std::has_unique_object_representations_v<TGeometrie>,
+                "a grid is its words alone, with no padding between them");
+  const bool memes = std::memcmp(&a, &b, sizeof(TGeometrie)) == 0;
+  ZEM_ASSERT(memes == (a == b));
+  return memes;
+}
+
 }  // namespace
 
 TSemaines TContrainteCumulDemiJournee::SemainesTenues(std::uint32_t cours, TSemaines semaines) {
@@ -70,6 +82,10 @@ TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TRaisons raisons, TCont
 TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() = default;
 
 void TContrainteCumulDemiJournee::DefinirTables(bool matin, bool apresMidi, bool jour) {
+  // Most preparations take the tables of the one before: they stand.
+  const int definies = (matin ? 1 : 0) | (apresMidi ? 2 : 0) | (jour ? 4 : 0);
+  if (definies == TablesDefinies_) return;
+  TablesDefinies_ = definies;
   const std::array<bool, 4> prises{matin, apresMidi, matin && apresMidi, jour};
   int n = 0;
   for (std::size_t t = 0; t < prises.size(); ++t) Emplacements_[t] = prises[t] ? n++ : -1;
@@ -106,7 +122,7 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
   // all made together, so the first tells for every one.
   const TCumulParPlace* premier = Cumuls_.front().get();
   const bool valables = premier != nullptr && premier->Index() == c.Index() &&
-                        premier->Geometrie() == c.Geometrie;
+                        MemeGeometrie(premier->Geometrie(), c.Geometrie);
   if (!valables) {
     for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_)
       cumul = std::make_unique<TCumulParPlace>(c.Geometrie, c.Index());
@@ -1714,9 +1730,18 @@ void TContrainteCumulDemiJournee::MarquerDepassementsParJour(TValeursIntermediai
   // that may refuse are found first, in one walk of the sums and least
   // counters of each week, as bits by day then week rank; only those are
   // then marked, day after day and week after week as the count goes.
-  std::uint64_t joursEvalues = 0;
+  // Every day, or the evaluated day alone at one place (none out of the
+  // grid), as EstJourEvalue tells them.
+  const std::uint64_t tousLesJours =
+      nombreJours >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << nombreJours) - 1;
+  const std::uint64_t joursEvalues =
+      !c.EstEvaluationUnePlace() ? tousLesJours
+      : c.JourEvalue >= 0 && c.JourEvalue < nombreJours ? std::uint64_t{1} << c.JourEvalue
+                                                         : 0;
+#ifdef ZEM_ASSERTIONS
   for (int jour = 0; jour < nombreJours; ++jour)
-    if (c.EstJourEvalue(jour)) joursEvalues |= std::uint64_t{1} << jour;
+    ZEM_ASSERT(c.EstJourEvalue(jour) == ((joursEvalues >> jour & 1U) != 0));
+#endif
   const std::int64_t* sommes =
       SommesJours_.data() + static_cast<std::size_t>(CumulJournee) * cellules;
   const std::int32_t* minimums = MinimumsDesJours_.data();

@@ -299,6 +299,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::uint8_t Variante_;
   // Each table's rank among those taken (-1: not taken).
   std::array<int, 4> Emplacements_{0, 1, 2, 3};
+  // The tables DefinirTables last took (bit 0 the morning's, 1 the
+  // afternoon's, 2 the day's): all four at first, as above.
+  int TablesDefinies_ = 7;
   std::int32_t LimiteMatin_ = 0;
   std::int32_t LimiteApresMidi_ = 0;
   std::int32_t LimiteJour_ = 0;
