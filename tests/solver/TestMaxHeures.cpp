@@ -176,6 +176,40 @@ TEST(TContrainteMaxHeureRessource, EachClassOfACourseHasItsOwnLimit) {
   }
 }
 
+// A course held by a teacher with a morning limit and by a class with a
+// daily one: the rule serves the two in turn, each with the counters of its
+// own limits, evaluation after evaluation (the teacher's morning of day 0
+// holds 2 of 4, the class's day 1 holds 2 of 3, the course is 3 long).
+TEST(TContrainteMaxHeureRessource, ATeacherAndAClassAreEachWeighedByTheirOwnKindOfLimit) {
+  BancRegles b;
+  b.m.Geometrie = TGeometrie::De(5, 10, 10);
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.DefinirOccurrences(GenreProfesseur, 1, 1);
+  b.m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresMatin = 4});
+  b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+  const std::uint32_t cours = b.m.AjouterCours({.Duree = 3});
+  b.m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
+  b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  for (const auto& [genre, place] : {std::pair{GenreProfesseur, 0}, {GenreProfesseur, 1},
+                                     {GenreClasse, 12}, {GenreClasse, 13}}) {
+    const std::uint32_t autre =
+        b.m.AjouterCours({.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(autre, genre, 1, Hebdo::Annee);
+  }
+  b.Preparer();
+  for (int fois = 1; fois <= 2; ++fois) {
+    b.Evaluer(cours);
+    b.Verifier({{1, 2, Imp, R({9})},
+                {2, 2, Imp, R({9})},
+                {1, 15, Imp, R({8})},
+                {2, 15, Imp, R({8})},
+                {1, 22, 0},
+                {2, 22, 0}},
+               "evaluation " + std::to_string(fois));
+  }
+}
+
 // Courses of several lengths held by two classes of their own daily limits,
 // evaluated in turn, whole and at one place: each is weighed by its own
 // length against each class's limit, whatever course or class was weighed
@@ -661,6 +695,62 @@ TEST(TContrainteMaxHeureRessource, AParentWeighsThePlacesOfItsChildrenOnly) {
           << k.nom << ", week " << w;
       // The next day holds none.
       EXPECT_TRUE(b.valeurs->EstSemainePossible(w, 22)) << k.nom << ", week " << w;
+    }
+    b.EvaluerAPlace(pere, 12);
+    EXPECT_EQ(b.valeurs->EstSemainePossible(1, 12), k.possible) << k.nom << ", at 12 alone";
+  }
+}
+
+// A placed parent evaluated again: the places its children hold in the
+// class's day are its own, taken off the day before its part is weighed at
+// each start (a day of 3, the parent's children at 10 and 13 weighing 2).
+TEST(TContrainteMaxHeureRessource, APlacedParentIsWeighedWithoutItsChildrensPlaces) {
+  struct Cas {
+    std::string nom;
+    std::vector<std::int32_t> places;
+    bool possible;
+  };
+  const std::vector<Cas> cas{
+      {"its children alone on the day: 0 + 2 of 3", {}, true},
+      {"a day holding 1 besides: 1 + 2 of 3", {11}, true},
+      {"a day holding 2 besides: 2 + 2 pass 3", {11, 17}, false},
+  };
+  for (const Cas& k : cas) {
+    BancRegles b;
+    b.m.Geometrie = TGeometrie::De(5, 10, 10);
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+    const std::uint32_t pere = b.m.AjouterCours({.Duree = 4,
+                                                 .Parente = CoursParent,
+                                                 .Place = 10,
+                                                 .Etat = Pose,
+                                                 .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+    for (std::int32_t decalage : {0, 3}) {
+      const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
+                                                   .Parente = CoursFils,
+                                                   .CoursPere = pere,
+                                                   .Place = decalage,
+                                                   .Etat = Pose,
+                                                   .DomaineCours = Hebdo::Annee});
+      b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
+    }
+    for (std::int32_t place : k.places) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    }
+    b.Preparer();
+    // Twice: the day sums kept from the first evaluation serve the second.
+    for (int fois = 0; fois < 2; ++fois) {
+      b.Evaluer(pere);
+      for (int w : {1, 2}) {
+        EXPECT_EQ(b.valeurs->EstSemainePossible(w, 12), k.possible) << k.nom << ", week " << w;
+        EXPECT_EQ(b.valeurs->Raisons(12, Hebdo::Seule(w)), k.possible ? 0 : R({8}))
+            << k.nom << ", week " << w;
+        EXPECT_TRUE(b.valeurs->EstSemainePossible(w, 22)) << k.nom << ", week " << w;
+      }
     }
     b.EvaluerAPlace(pere, 12);
     EXPECT_EQ(b.valeurs->EstSemainePossible(1, 12), k.possible) << k.nom << ", at 12 alone";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "framework/Assertion.h"
 #include "solver/placement/WinMasqueCours.h"
@@ -38,6 +40,16 @@ void Remplir(std::int32_t* a, std::int32_t x, std::int32_t* b, std::int32_t y, s
   return k;
 }
 
+// Two grids alike, compared as the words they are made of: asked at every
+// preparation, where the comparison field by field costs a branch a field.
+bool MemeGeometrie(const TGeometrie& a, const TGeometrie& b) {
+  static_assert(std::has_unique_object_representations_v<TGeometrie>,
+                "a grid is its words alone, with no padding between them");
+  const bool memes = std::memcmp(&a, &b, sizeof(TGeometrie)) == 0;
+  ZEM_ASSERT(memes == (a == b));
+  return memes;
+}
+
 }  // namespace
 
 TSemaines TContrainteCumulDemiJournee::SemainesTenues(std::uint32_t cours, TSemaines semaines) {
@@ -70,6 +82,10 @@ TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TRaisons raisons, TCont
 TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() = default;
 
 void TContrainteCumulDemiJournee::DefinirTables(bool matin, bool apresMidi, bool jour) {
+  // Most preparations take the tables of the one before: they stand.
+  const int definies = (matin ? 1 : 0) | (apresMidi ? 2 : 0) | (jour ? 4 : 0);
+  if (definies == TablesDefinies_) return;
+  TablesDefinies_ = definies;
   const std::array<bool, 4> prises{matin, apresMidi, matin && apresMidi, jour};
   int n = 0;
   for (std::size_t t = 0; t < prises.size(); ++t) Emplacements_[t] = prises[t] ? n++ : -1;
@@ -106,7 +122,7 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
   // all made together, so the first tells for every one.
   const TCumulParPlace* premier = Cumuls_.front().get();
   const bool valables = premier != nullptr && premier->Index() == c.Index() &&
-                        premier->Geometrie() == c.Geometrie;
+                        MemeGeometrie(premier->Geometrie(), c.Geometrie);
   if (!valables) {
     for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_)
       cumul = std::make_unique<TCumulParPlace>(c.Geometrie, c.Index());
@@ -401,6 +417,10 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
               gardees.LiensTenus.push_back(l);
         }
         gardees.DebutsLiensTenus.push_back(static_cast<std::uint32_t>(gardees.LiensTenus.size()));
+        gardees.RangsTenus.clear();
+        for (std::size_t k = 0; k < gardees.Tenus.size(); ++k)
+          gardees.RangsTenus.emplace_back(gardees.Tenus[k], static_cast<std::uint32_t>(k));
+        std::sort(gardees.RangsTenus.begin(), gardees.RangsTenus.end());
         gardees.Structure = cle.Structure;
         gardees.Suivis = true;
       }
@@ -415,23 +435,28 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     gardees.Connues = true;
   }
   // The others' sums: every course's, less the evaluated course's own.
-  SommerLiens(semaines, TCoursSommes::Evalue);
   const TSommesGardees& source = reduites ? entiere : gardees;
-  ZEM_ASSERT(SommesJours_.size() == source.Sommes.size());
   // A course adds to the counters of the half-days only for a limit of a
   // half-day, and to that of the day only for a daily limit: the others
   // hold 0 in both sums, and are left so.
-  const std::size_t cellules = SommesJours_.size() / Cumuls_.size();
+  const std::size_t cellules = source.Sommes.size() / Cumuls_.size();
   const std::size_t premier = bornesLues ? 0 : static_cast<std::size_t>(CumulJournee) * cellules;
-  const std::size_t fin = LimiteJour_ != 0 ? SommesJours_.size()
+  const std::size_t fin = LimiteJour_ != 0 ? source.Sommes.size()
                                            : static_cast<std::size_t>(CumulJournee) * cellules;
   if (reduites) {
-    // The evaluated day alone: the evaluated course adds nothing elsewhere.
+    // The evaluated day alone: the evaluated course adds nothing elsewhere,
+    // and the other days hold nothing.
+    SommerLiens(semaines, TCoursSommes::Evalue);
+    ZEM_ASSERT(SommesJours_.size() == source.Sommes.size());
     const auto jour = static_cast<std::size_t>(c.JourEvalue);
     for (std::size_t i = premier + jour; i < fin; i += static_cast<std::size_t>(g.NombreJours))
       SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
   } else {
-    for (std::size_t i = premier; i < fin; ++i) SommesJours_[i] = source.Sommes[i] - SommesJours_[i];
+    // The kept sums are those of every day evaluated: the evaluated
+    // course's part is taken off them from its state as they keep it, its
+    // links not walked again.
+    SommesJours_ = source.Sommes;
+    RetirerCoursEvalue(source, semaines);
   }
 #ifdef ZEM_ASSERTIONS
   for (std::size_t i = 0; i < SommesJours_.size(); ++i)
@@ -503,6 +528,29 @@ void TContrainteCumulDemiJournee::SuivreCoursTenus(TSommesGardees& gardees, TSem
   CoursLie = 0;
   LienLie = 0;
   SommesJours_.swap(gardees.Sommes);
+}
+
+void TContrainteCumulDemiJournee::RetirerCoursEvalue(const TSommesGardees& gardees,
+                                                     TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  if (!m.EstCours(c.Cours)) return;
+  ZEM_ASSERT(gardees.Suivis && gardees.RangsTenus.size() == gardees.Tenus.size() &&
+             gardees.EtatsTenus.size() == gardees.Tenus.size());
+  ParJour_ = true;
+  // Only the courses the sums follow add to them (no parent, no course of
+  // another status): the walk keeps the same.
+  const auto retirer = [&](std::uint32_t x) {
+    const auto rang = std::lower_bound(gardees.RangsTenus.begin(), gardees.RangsTenus.end(),
+                                       std::pair<std::uint32_t, std::uint32_t>{x, 0});
+    if (rang == gardees.RangsTenus.end() || rang->first != x) return;
+    AjouterEtatTenu(x, gardees.EtatsTenus[rang->second], semaines, -1);
+  };
+  retirer(c.Cours);
+  for (const std::uint32_t f : m.Enfants(c.Cours)) retirer(f);
+  ParJour_ = false;
+  CoursLie = 0;
+  LienLie = 0;
 }
 
 void TContrainteCumulDemiJournee::AjouterEtatTenu(std::uint32_t cours, const TEtatSuivi& etat,
@@ -1682,9 +1730,18 @@ void TContrainteCumulDemiJournee::MarquerDepassementsParJour(TValeursIntermediai
   // that may refuse are found first, in one walk of the sums and least
   // counters of each week, as bits by day then week rank; only those are
   // then marked, day after day and week after week as the count goes.
-  std::uint64_t joursEvalues = 0;
+  // Every day, or the evaluated day alone at one place (none out of the
+  // grid), as EstJourEvalue tells them.
+  const std::uint64_t tousLesJours =
+      nombreJours >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << nombreJours) - 1;
+  const std::uint64_t joursEvalues =
+      !c.EstEvaluationUnePlace() ? tousLesJours
+      : c.JourEvalue >= 0 && c.JourEvalue < nombreJours ? std::uint64_t{1} << c.JourEvalue
+                                                         : 0;
+#ifdef ZEM_ASSERTIONS
   for (int jour = 0; jour < nombreJours; ++jour)
-    if (c.EstJourEvalue(jour)) joursEvalues |= std::uint64_t{1} << jour;
+    ZEM_ASSERT(c.EstJourEvalue(jour) == ((joursEvalues >> jour & 1U) != 0));
+#endif
   const std::int64_t* sommes =
       SommesJours_.data() + static_cast<std::size_t>(CumulJournee) * cellules;
   const std::int32_t* minimums = MinimumsDesJours_.data();

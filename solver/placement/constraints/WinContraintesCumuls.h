@@ -249,6 +249,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     // the next course's first.
     std::vector<std::uint32_t> LiensTenus;
     std::vector<std::uint32_t> DebutsLiensTenus;
+    // The followed courses by number, each with its rank in Tenus: the
+    // evaluated course's part is read from its state there.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> RangsTenus;
   };
   // What a course adds to the sums depends on, as it stands, its links to
   // the resource given.
@@ -261,6 +264,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The sums brought to the courses as they stand, those that changed taken
   // off as they were and added again.
   void SuivreCoursTenus(TSommesGardees& gardees, TSemaines semaines);
+  // The evaluated course's part (its children's for a parent) taken off
+  // SommesJours_, as the kept sums hold it: its state there is its state
+  // now, and its part is what the walk of its own links would count.
+  void RetirerCoursEvalue(const TSommesGardees& gardees, TSemaines semaines);
   // The parts of a course in the given state added to SommesJours_ (signe
   // 1) or taken off them (-1), as the walk of its links adds them.
   void AjouterEtatTenu(std::uint32_t cours, const TEtatSuivi& etat, TSemaines semaines, int signe);
@@ -292,6 +299,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::uint8_t Variante_;
   // Each table's rank among those taken (-1: not taken).
   std::array<int, 4> Emplacements_{0, 1, 2, 3};
+  // The tables DefinirTables last took (bit 0 the morning's, 1 the
+  // afternoon's, 2 the day's): all four at first, as above.
+  int TablesDefinies_ = 7;
   std::int32_t LimiteMatin_ = 0;
   std::int32_t LimiteApresMidi_ = 0;
   std::int32_t LimiteJour_ = 0;
