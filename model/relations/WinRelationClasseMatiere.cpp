@@ -1,8 +1,10 @@
 #include "model/relations/WinRelationClasseMatiere.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "framework/Assertion.h"
 #include "framework/Crochets.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -142,16 +144,29 @@ bool AllerALaRelationClasseMatiere(std::uint32_t classe, std::uint32_t matiere) 
   });
 }
 
-bool CreerRelationClasseMatiere(std::uint32_t classe, std::uint32_t matiere, std::uint32_t poids) {
-  if (!WinClasse::ExisteClasse(classe) || classe == WinClasse::NumeroClasseParDefaut() ||
-      !WinMatiere::ExisteMatiere(matiere) || matiere == WinMatiere::NumeroMatiereParDefaut())
-    return false;
+namespace {
+
+// A pair may name a class and a subject that are records, neither the default one.
+bool ClasseAdmise(std::uint32_t classe) {
+  return WinClasse::ExisteClasse(classe) && classe != WinClasse::NumeroClasseParDefaut();
+}
+bool MatiereAdmise(std::uint32_t matiere) {
+  return WinMatiere::ExisteMatiere(matiere) && matiere != WinMatiere::NumeroMatiereParDefaut();
+}
+
+bool InsererPaire(std::uint32_t classe, std::uint32_t matiere, std::uint32_t poids) {
   return Unite().Creer([&](void* a) {
     R& r = *static_cast<R*>(a);
     r.Classe = classe;
     r.Matiere = matiere;
     r.Poids = poids;
   });
+}
+
+}  // namespace
+
+bool CreerRelationClasseMatiere(std::uint32_t classe, std::uint32_t matiere, std::uint32_t poids) {
+  return ClasseAdmise(classe) && MatiereAdmise(matiere) && InsererPaire(classe, matiere, poids);
 }
 
 bool ParcourirMatieresDeLaClasse(std::uint32_t classe, const std::function<bool()>& action) {
@@ -171,12 +186,118 @@ bool ParcourirClassesDeLaMatiereCourante(const std::function<bool()>& action) {
   return ParcourirClassesDeLaMatiere(WinMatiere::Unite().NumeroCourant(), action);
 }
 
-bool CreerRelationsManquantesDeLaClasse(std::uint32_t classe, const TNumeros& matieres) {
+namespace {
+
+// The pairs of the table, by class (each class's subjects in increasing
+// order), read once, and what the tables said of the classes and subjects
+// a pair may name (0 not asked, 1 yes, 2 no): kept while only the pairs
+// made after the reading change the tables.
+class TPairesConnues {
+ public:
+  TPairesConnues() {
+    const TVueTable<R> vue = Unite().Vue();
+    if (!vue.Handle()) return;
+    TCurseurTable<R> c = vue.Curseur(IndexClasse);
+    for (c.Premier(); c.Valide(); c.Suivant()) Ajouter(c->Classe, c->Matiere);
+  }
+  bool Contient(std::uint32_t classe, std::uint32_t matiere) const {
+    const bool contient = classe < matieres_.size() &&
+                          std::binary_search(matieres_[classe].begin(), matieres_[classe].end(),
+                                             matiere);
+#ifdef ZEM_INVARIANTS
+    {
+      TGardePosition garde(Unite());
+      ZEM_ASSERT_MSG(contient == AllerALaRelationClasseMatiere(classe, matiere),
+                     "the pairs known are those the table holds");
+    }
+#endif
+    return contient;
+  }
+  void Ajouter(std::uint32_t classe, std::uint32_t matiere) {
+    std::vector<std::uint32_t>& m = Case(matieres_, classe);
+    m.insert(std::lower_bound(m.begin(), m.end(), matiere), matiere);
+  }
+  bool Admise(std::uint32_t classe, std::uint32_t matiere) {
+    const bool admise =
+        Reponse(Case(classes_, classe), [&] { return ClasseAdmise(classe); }) &&
+        Reponse(Case(matieresAdmises_, matiere), [&] { return MatiereAdmise(matiere); });
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG(admise == (ClasseAdmise(classe) && MatiereAdmise(matiere)),
+                   "what is kept of a class and a subject is what their tables hold");
+#endif
+    return admise;
+  }
+
+ private:
+  template <class T>
+  static T& Case(std::vector<T>& v, std::uint32_t i) {
+    if (i >= v.size()) v.resize(static_cast<std::size_t>(i) + 1);
+    return v[i];
+  }
+  // The answer kept, asked the first time.
+  template <class F>
+  static bool Reponse(std::uint8_t& etat, F&& demander) {
+    if (etat == 0) etat = demander() ? 1 : 2;
+    return etat == 1;
+  }
+  std::vector<std::vector<std::uint32_t>> matieres_;
+  std::vector<std::uint8_t> classes_, matieresAdmises_;
+};
+
+// The missing pairs of the class made; with the pairs known, a pair is not
+// looked for in the table: one they lack is missing.
+bool CreerManquantes(std::uint32_t classe, const TNumeros& matieres, TPairesConnues* connues) {
   bool cree = false;
-  for (std::uint32_t m : matieres)
-    if (!AllerALaRelationClasseMatiere(classe, m) && CreerRelationClasseMatiere(classe, m, 1))
+  for (std::uint32_t m : matieres) {
+    if (connues) {
+      if (connues->Contient(classe, m) || !connues->Admise(classe, m) ||
+          !InsererPaire(classe, m, 1))
+        continue;
+      connues->Ajouter(classe, m);
       cree = true;
+    } else if (!AllerALaRelationClasseMatiere(classe, m) &&
+               CreerRelationClasseMatiere(classe, m, 1)) {
+      cree = true;
+    }
+  }
   return cree;
+}
+
+// The resources of a genre a course's links name, in the order of the
+// links by course, each once: those a walk of the course's resources of
+// that genre over the whole year visits (a resource that is no record is
+// passed over).
+std::vector<std::uint32_t> RessourcesDuCours(std::uint32_t cours, std::uint8_t genre) {
+  std::vector<std::uint32_t> ressources;
+  const TUniteTable* u = RCR::UniteDuGenre(genre);
+  if (!u) return ressources;
+  const TVueTable<TRelationCoursRessource> liens = RCR::Unite().Vue();
+  for (const std::uint32_t lien : RCR::RelationsDuCours(cours, genre)) {
+    const std::uint32_t r = liens[lien].Ressource;
+    if (Xi::Vivant(u->Handle(), r) &&
+        std::find(ressources.begin(), ressources.end(), r) == ressources.end())
+      ressources.push_back(r);
+  }
+#ifdef ZEM_INVARIANTS
+  std::vector<std::uint32_t> visitees;
+  RCR::ParcourirRessourcesDeGenreDuCours(
+      cours, genre,
+      [&](TInfosRessourceParcourue& infos) {
+        if (std::find(visitees.begin(), visitees.end(), infos.Numero) == visitees.end())
+          visitees.push_back(infos.Numero);
+        return false;
+      },
+      nullptr, false, true, false, WinDomaine::AnneeComplete);
+  ZEM_ASSERT_MSG(visitees == ressources,
+                 "the resources read from a course's links are those a walk of them visits");
+#endif
+  return ressources;
+}
+
+}  // namespace
+
+bool CreerRelationsManquantesDeLaClasse(std::uint32_t classe, const TNumeros& matieres) {
+  return CreerManquantes(classe, matieres, nullptr);
 }
 
 void CreerRelationsClasseMatiereManquantes() {
@@ -187,20 +308,14 @@ void CreerRelationsClasseMatiereManquantes() {
   for (std::uint32_t n = 1; n <= nombre; ++n)
     if (WinCours::ExisteCours(n) && WinCours::StatutCoursCours(n) == WinCours::Enseignement)
       cours.push_back(n);
+  // Pairs are only made here: the table's pairs are read once.
+  TPairesConnues connues;
   for (std::uint32_t c : cours) {
     for (std::uint8_t genre : {RCR::Classe, RCR::PartieDeClasse}) {
-      std::vector<std::uint32_t> ressources;
-      RCR::ParcourirRessourcesDeGenreDuCours(
-          c, genre,
-          [&](TInfosRessourceParcourue& infos) {
-            ressources.push_back(infos.Numero);
-            return false;
-          },
-          nullptr, false, true, false, WinDomaine::AnneeComplete);
-      for (std::uint32_t r : ressources) {
+      for (std::uint32_t r : RessourcesDuCours(c, genre)) {
         const std::uint32_t classe =
             genre == RCR::Classe ? r : WinRessource::ClassePartieDeClasse(r);
-        CreerRelationsManquantesDeLaClasse(classe, MatieresPour(c, genre, r));
+        CreerManquantes(classe, MatieresPour(c, genre, r), &connues);
       }
     }
   }

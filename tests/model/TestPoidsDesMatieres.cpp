@@ -328,6 +328,43 @@ TEST_F(PoidsDesMatieres, ACourseWithoutAnyPairWeighsOneWithoutTheCacheAndNothing
 
 // The pairs follow the courses: made by the updates, gone when no course
 // needs them; every table's check holds after each update.
+// The missing pairs are made course after course, for each course from its
+// classes then from its parts, in the order of its links: their numbers
+// follow that order. A pair the table holds keeps its weight and is not
+// made again, for the class whatever subject another class has; a part
+// gives its course's subject to its class; the default subject makes none.
+TEST_F(PoidsDesMatieres, TheMissingPairsAreMadeInTheOrderOfTheCoursesAndOfTheirLinks) {
+  ASSERT_TRUE(RCM::CreerRelationClasseMatiere(e_.c6A, ma_, 7));
+  const std::uint32_t anglais = NouveauCours(an_);
+  Lier(anglais, e_.anglais, L::PartieDeClasse);
+  Lier(anglais, e_.c5B, L::Classe);
+  const std::uint32_t maths = NouveauCours(ma_);
+  Lier(maths, e_.g1, L::PartieDeClasse);
+  Lier(maths, e_.c5B, L::Classe);
+  const std::uint32_t francais = NouveauCours(fr_);
+  Lier(francais, e_.g2, L::PartieDeClasse);
+  Lier(francais, e_.allemand, L::PartieDeClasse);
+  const std::uint32_t sansMatiere = NouveauCours(WinMatiere::NumeroMatiereParDefaut());
+  ASSERT_EQ(WinCours::MatiereCours(sansMatiere), WinMatiere::NumeroMatiereParDefaut());
+  Lier(sansMatiere, e_.c5B, L::Classe);
+  ASSERT_LT(anglais, maths);
+  ASSERT_LT(maths, francais);
+  RCM::CreerRelationsClasseMatiereManquantes();
+  std::vector<TPaire> parNumero;
+  const TVueTable<TRelationClasseMatiere> vue = RCM::Unite().Vue();
+  for (std::uint32_t n = 1; n <= vue.Nombre(); ++n)
+    parNumero.push_back({vue[n].Classe, vue[n].Matiere, vue[n].Poids});
+  EXPECT_EQ(parNumero, (std::vector<TPaire>{{e_.c6A, ma_, 7},
+                                            {e_.c5B, an_, 1},
+                                            {e_.c6A, an_, 1},
+                                            {e_.c5B, ma_, 1},
+                                            {e_.c6A, fr_, 1}}));
+  // Made again, nothing changes.
+  RCM::CreerRelationsClasseMatiereManquantes();
+  EXPECT_EQ(RCM::NombreDeRelationsClasseMatiere(), parNumero.size());
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
 TEST_F(PoidsDesMatieres, TheUpdatesMakeTheMissingPairsAndDeleteThoseNoCourseUses) {
   const std::uint32_t maths = NouveauCours(ma_);
   Lier(maths, e_.c6A, L::Classe);
