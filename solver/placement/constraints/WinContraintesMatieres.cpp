@@ -223,9 +223,9 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
       Entrees_[static_cast<std::size_t>(k) * Largeur_] = {e1, e2, c.Cours};
     });
   }
-  if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
+  if (NombreSousContraintes_ == 0) Violable.Commencer(valeurs, semaines);
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
-    SousContraintes_[i]->Violable.Initialiser(valeurs, semaines);
+    SousContraintes_[i]->Violable.Commencer(valeurs, semaines);
     SousContraintes_[i]->PrendreValeursIntermediaires(valeurs, semaines);
   }
   Pret_ = true;
@@ -234,14 +234,14 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
   // Each rule starts its own violation record before it reads anything:
   // the pair's tells the values which rule is applied only without rules.
-  if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
+  if (NombreSousContraintes_ == 0) Violable.Commencer(valeurs, semaines);
   // Whether the linked course teaches each subject, asked by every rule.
   const std::span<const std::uint32_t> lie = Parent_.MatieresCoursLie();
   LieMatiere1_ = std::find(lie.begin(), lie.end(), Matiere1_) != lie.end();
   LieMatiere2_ = std::find(lie.begin(), lie.end(), Matiere2_) != lie.end();
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     TContrainteIndirecteCours& sc = *SousContraintes_[i];
-    sc.Violable.Initialiser(valeurs, semaines);
+    sc.Violable.Commencer(valeurs, semaines);
     sc.DefinirCoursLie(CoursLie, LienLie);
     sc.Appliquer(valeurs, semaines);
     sc.DefinirCoursLie(0, 0);
@@ -250,9 +250,9 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines sem
 
 void TContrainteCoupleMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                             TSemaines semaines) {
-  if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
+  if (NombreSousContraintes_ == 0) Violable.Commencer(valeurs, semaines);
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
-    SousContraintes_[i]->Violable.Initialiser(valeurs, semaines);
+    SousContraintes_[i]->Violable.Commencer(valeurs, semaines);
     SousContraintes_[i]->RendreValeursIntermediaires(valeurs, semaines);
   }
   NombreSousContraintes_ = 0;
@@ -264,7 +264,7 @@ void TContrainteCoupleMatieres::PasserSansCoursLie(TValeursPlaces& valeurs, TSem
   ZEM_ASSERT(!Pret_ && InactifSansCoursLie());
   // Its rule's conclusion would start its violation record and then leave
   // everything as it was.
-  Incompatibilite_.Violable.Initialiser(valeurs, semaines);
+  Incompatibilite_.Violable.Commencer(valeurs, semaines);
   NombreSousContraintes_ = 0;
 }
 
