@@ -10,7 +10,10 @@ namespace zem {
 // TContrainte
 
 TContrainte::TContrainte(TRaisons raisons, TContrainte* parent)
-    : Raisons(raisons), Jeu(parent != nullptr ? parent->Jeu : nullptr), Parent(parent) {}
+    : Raisons(raisons),
+      Jeu(parent != nullptr ? parent->Jeu : nullptr),
+      Parent(parent),
+      ContexteJeu_(parent != nullptr ? parent->ContexteJeu_ : nullptr) {}
 
 TContrainte::~TContrainte() {
   if (Jeu != nullptr) Jeu->Retirer(this);
@@ -49,6 +52,7 @@ TJeuDeContraintes::~TJeuDeContraintes() {
   toutes.erase(std::unique(toutes.begin(), toutes.end()), toutes.end());
   for (TContrainte* c : toutes) {
     c->Jeu = nullptr;
+    c->ContexteJeu_ = nullptr;
     delete c;
   }
 }
@@ -59,12 +63,14 @@ void TJeuDeContraintes::Ajouter(int niveau, std::initializer_list<TContrainte*> 
   for (TContrainte* c : contraintes) {
     liste.push_back(c);
     c->Jeu = this;
+    c->ContexteJeu_ = Contexte_.get();
   }
 }
 
 void TJeuDeContraintes::Retirer(TContrainte* contrainte) {
   for (auto& niveau : Niveaux_) std::erase(niveau, contrainte);
   contrainte->Jeu = nullptr;
+  contrainte->ContexteJeu_ = nullptr;
 }
 
 void TJeuDeContraintes::AppliquerNiveau(int niveau, TValeursPlaces& valeurs, TSemaines semaines) {

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/Assertion.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinContexteContraintes.h"
 #include "solver/placement/WinValeursPlaces.h"
@@ -40,6 +41,13 @@ class TContrainte {
   TRaisons Raisons;
   TJeuDeContraintes* Jeu = nullptr;
   TContrainte* Parent;
+
+ private:
+  friend class TJeuDeContraintes;
+  // The context of Jeu, kept as Jeu is set: a set's context stays the same
+  // from its making to its end, and the rules reach it at every linked
+  // course.
+  TContexteContraintes* ContexteJeu_ = nullptr;
 };
 
 class TContrainteIndirecte : public TContrainte {
@@ -105,7 +113,8 @@ class TJeuDeContraintes {
 };
 
 inline TContexteContraintes* TContrainte::Contexte() const {
-  return Jeu != nullptr ? Jeu->Contexte() : nullptr;
+  ZEM_ASSERT(ContexteJeu_ == (Jeu != nullptr ? Jeu->Contexte() : nullptr));
+  return ContexteJeu_;
 }
 
 }  // namespace zem

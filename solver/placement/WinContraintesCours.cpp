@@ -133,11 +133,11 @@ void TContrainteIndirecteCours::ChargerTableJour() {
 
 void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,
                                                       TValeursPlaces& valeurs, TSemaines semaines) {
-  Violable.Initialiser(valeurs, semaines);
+  Violable.Commencer(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   PrendreValeursIntermediaires(valeurs, semaines);
   ParcourirCoursLies(liens, valeurs, semaines);
-  Violable.Initialiser(valeurs, semaines);
+  Violable.Commencer(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   RendreValeursIntermediaires(valeurs, semaines);
 }
@@ -181,7 +181,7 @@ void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t
       c.ChercherLien(lien);
       const TSemaines v = semaines & m.LienSemaines[lien] & c.DomaineCoursCourant(cours);
       if (v == 0) continue;
-      Violable.Initialiser(valeurs, semaines);
+      Violable.Commencer(valeurs, semaines);
       CoursLie = cours;
       LienLie = lien;
       Appliquer(valeurs, v);

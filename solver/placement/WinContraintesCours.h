@@ -108,6 +108,13 @@ class TViolable {
   // now being applied, for a relaxed evaluation. Inline: every rule calls it
   // for every resource, and the rules of the links for every link.
   inline void Initialiser(TValeursPlaces& valeurs, TSemaines semaines);
+  // Initialiser where the values read the record (those that mark their
+  // own way, the relaxations); the others never read it, and the rules only
+  // write it: it is then left as it was. The rules start it at every
+  // resource and every linked course.
+  void Commencer(TValeursPlaces& valeurs, TSemaines semaines) {
+    if (valeurs.MarqueSesPlaces()) Initialiser(valeurs, semaines);
+  }
   // The extent: places premiere to derniere, a lunch window (none when
   // debutFenetre is -1; the lunch period when finFenetre is below it; none
   // when they are equal; else debutFenetre to finFenetre within the day of
@@ -167,11 +174,11 @@ inline void TViolable::Initialiser(TValeursPlaces& valeurs, TSemaines semaines) 
 class TContrainteCours : public TContrainte {
  public:
   TContrainteCours(TRaisons raisons, TContrainte* parent, std::uint8_t typeViolation);
-  // Initialises the violation record; the rules call it first. Inline: it
-  // runs for every resource.
+  // Starts the violation record; the rules call it first. Inline: it runs
+  // for every resource.
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override {
     TContrainte::Appliquer(valeurs, semaines);
-    Violable.Initialiser(valeurs, semaines);
+    Violable.Commencer(valeurs, semaines);
   }
   TContexteContraintesCours& ContexteCours() const;
   TJeuDeContraintesCours& JeuCours() const;

@@ -93,6 +93,35 @@ TEST(TContrainte, ActiveUnlessEveryReasonIsRelaxed) {
   b.jeu.Retirer(&fille);
 }
 
+// A constraint reaches the context of the set it belongs to, and none out
+// of a set: added, made by one of the set, taken out, added to another set,
+// and when its set ends.
+TEST(TContrainte, ReachesTheContextOfItsSetWhileItBelongsToIt) {
+  BancJeu b;
+  BancJeu autre;
+  std::vector<std::string> journal;
+  auto* mere = new TContrainteJournal(0, journal, "mere");
+  b.jeu.Ajouter(2, {mere});
+  TContrainteJournal fille(0, journal, "fille", mere);
+  EXPECT_EQ(fille.Contexte(), b.jeu.Contexte());
+  b.jeu.Retirer(&fille);
+  EXPECT_EQ(fille.Contexte(), nullptr);
+  EXPECT_FALSE(fille.EstActive(Hebdo::Annee));
+  // Out of a set, it makes constraints of none.
+  TContrainteJournal petiteFille(0, journal, "petite fille", &fille);
+  EXPECT_EQ(petiteFille.Contexte(), nullptr);
+  autre.jeu.Ajouter(3, {&fille});
+  EXPECT_EQ(fille.Contexte(), autre.jeu.Contexte());
+  EXPECT_NE(fille.Contexte(), b.jeu.Contexte());
+  autre.jeu.Retirer(&fille);
+  {
+    BancJeu court;
+    auto* seule = new TContrainteJournal(0, journal, "seule");
+    court.jeu.Ajouter(0, {seule});
+    EXPECT_EQ(seule->Contexte(), court.jeu.Contexte());
+  }
+}
+
 TEST(TContexteContraintes, RelaxedReasonsAndTheEffectiveReason) {
   TContexteContraintes contexte(GrilleDeTest());
   // Every reason 0 to 55 relaxed: those never relaxed are left out.

@@ -193,6 +193,65 @@ TEST(TContraintesMatieres, TheSubjectPairsOfAClass) {
   }
 }
 
+// What a class's records give a course of one subject is kept from one
+// evaluation to the next: evaluated again, with a course of another subject
+// in between, and after a record added to the class (the model indexed
+// again), a Maths course has the values and reasons an engine made afresh
+// gives it. French and Maths never on one day, Physics and Maths once
+// added; French on Monday, Physics on Tuesday.
+TEST(TContraintesMatieres, TheRecordsKeptForASubjectFollowTheClasssRecords) {
+  BancRegles b;
+  b.m.DefinirPartie(1, 1);
+  for (const auto& [m1, m2] : {std::pair{Francais, Maths}, {Maths, Francais}})
+    b.m.AjouterContrainteMatiere(Paire(m1, m2, MatieresMemeJournee));
+  const auto placer = [&b](std::uint32_t matiere, std::int32_t place) {
+    const std::uint32_t c = b.m.AjouterCours(
+        {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee,
+         .Matiere = matiere});
+    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+  };
+  placer(Francais, 2);
+  placer(Physique, 12);
+  const auto aPlacer = [&b](std::uint32_t matiere) {
+    const std::uint32_t c = b.m.AjouterCours({.Duree = 1, .Matiere = matiere});
+    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+    return c;
+  };
+  const std::uint32_t maths = aPlacer(Maths);
+  const std::uint32_t physique = aPlacer(Physique);
+  b.Preparer();
+  const auto table = [](BancRegles& x, std::uint32_t cours) {
+    x.Evaluer(cours);
+    std::vector<std::pair<std::int32_t, TRaisons>> t;
+    for (std::int32_t q = 0; q < x.m.Geometrie.PlacesParSemaine; ++q)
+      t.emplace_back(x.valeurs->EstSemainePossible(1, q) ? x.valeurs->Valeur(1, q) : -999999,
+                     x.valeurs->Raisons(q, S({1})));
+    return t;
+  };
+  const auto afresh = [&](std::uint32_t cours) {
+    BancRegles neuf;
+    neuf.m = b.m;
+    neuf.Preparer();
+    return table(neuf, cours);
+  };
+  for (int etape = 0; etape < 2; ++etape) {
+    SCOPED_TRACE(etape);
+    if (etape == 1) {
+      for (const auto& [m1, m2] : {std::pair{Physique, Maths}, {Maths, Physique}})
+        b.m.AjouterContrainteMatiere(Paire(m1, m2, MatieresMemeJournee));
+      b.m.Indexer();
+    }
+    const auto attendue = afresh(maths);
+    // Monday holds French; Tuesday Physics, which binds once its records
+    // are there.
+    EXPECT_NE(attendue[5].second & R({15}), 0u);
+    EXPECT_EQ((attendue[15].second & R({15})) != 0, etape == 1);
+    EXPECT_EQ(table(b, maths), attendue);
+    table(b, physique);
+    EXPECT_EQ(table(b, maths), attendue);
+  }
+}
+
 // A parent of two places whose first child teaches Physics and whose second
 // teaches French, for class 1, which has Maths on Monday at 0; French and
 // Maths never in one half-day, the lunch range at places 4 and 5: the

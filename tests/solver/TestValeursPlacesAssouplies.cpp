@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -101,6 +102,131 @@ TEST(ValeursPlacesAssouplies, ThePlaceOverTheDaysLimitIsRelaxedOnlyWhenARelaxati
       EXPECT_EQ(liste[0]->Cle.TypeContrainte, 4);
       EXPECT_EQ(liste[0]->Cle.Ressource, 1u);
       EXPECT_EQ(liste[0]->Cle.Plage, PlageJour);
+    }
+  }
+}
+
+// The violation records the rules start are read by the relaxed values
+// alone: plain evaluations in between, of the course and of another one,
+// leave the limits the relaxed values keep at each place as they were,
+// each with its own key, whole or at one place. A limit kept: its place,
+// genre, resource, kind, extent, first day and subject record.
+using TLimiteGardee = std::tuple<std::int32_t, std::uint8_t, std::uint32_t, std::uint8_t,
+                                 std::uint8_t, std::uint32_t, std::uint32_t>;
+struct CasLimites {
+  std::string nom;
+  // The model filled; the course evaluated, the other course, and the
+  // limits kept at the places of day 0 (those of the other days are left
+  // out).
+  std::function<void(BancRegles&, std::uint32_t& cours, std::uint32_t& autre,
+                     std::vector<TLimiteGardee>& attendues)>
+      remplir;
+  // A place a limit is kept at, for the evaluation at one place.
+  std::int32_t place;
+};
+
+TEST(ValeursPlacesAssouplies, PlainEvaluationsInBetweenLeaveTheLimitsKeptAsTheyWere) {
+  const auto placer = [](BancRegles& b, std::int32_t place, std::int32_t duree,
+                         std::uint8_t genre, std::uint32_t matiere = 0) {
+    const std::uint32_t c = b.m.AjouterCours(
+        {.Duree = duree, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee,
+         .Matiere = matiere});
+    b.m.AjouterLien(c, genre, 1, Hebdo::Annee);
+    return c;
+  };
+  const auto aPlacer = [](BancRegles& b, std::uint8_t genre, std::uint32_t matiere = 0) {
+    const std::uint32_t c = b.m.AjouterCours({.Duree = 1, .Matiere = matiere});
+    b.m.AjouterLien(c, genre, 1, Hebdo::Annee);
+    return c;
+  };
+  const auto jour0 = [](const BancRegles& b, std::vector<TLimiteGardee>& t, std::uint8_t genre,
+                        std::uint8_t type, std::uint32_t record) {
+    for (std::int32_t q = 0; q < b.m.Geometrie.PlacesParJour; ++q)
+      t.emplace_back(q, genre, 1, type, PlageJour, 0, record);
+  };
+  const std::vector<CasLimites> cas{
+      // Two places of the teacher's on Monday, at most two a day.
+      {"a teacher's day",
+       [&](BancRegles& b, std::uint32_t& cours, std::uint32_t& autre,
+           std::vector<TLimiteGardee>& t) {
+         b.m.DefinirLimitesHoraires(GenreProfesseur, 1, {.MaxHeuresParJour = 2});
+         placer(b, 0, 2, GenreProfesseur);
+         cours = aPlacer(b, GenreProfesseur);
+         autre = aPlacer(b, GenreProfesseur);
+         jour0(b, t, GenreProfesseur, 4, 0);
+       },
+       2},
+      // French and Maths at most two places a day, and two places of
+      // French on Monday: the Maths course's pair is the record whose
+      // first subject is Maths.
+      {"a class's subject pair",
+       [&](BancRegles& b, std::uint32_t& cours, std::uint32_t& autre,
+           std::vector<TLimiteGardee>& t) {
+         b.m.AjouterContrainteMatiere({.Classe = 1, .Matiere1 = 1, .Matiere2 = 2,
+                                       .Incompatibilite = MatieresMaxJournee, .MaxHeures = 2});
+         const std::uint32_t record =
+             b.m.AjouterContrainteMatiere({.Classe = 1, .Matiere1 = 2, .Matiere2 = 1,
+                                           .Incompatibilite = MatieresMaxJournee, .MaxHeures = 2});
+         placer(b, 0, 2, GenreClasse, 1);
+         cours = aPlacer(b, GenreClasse, 2);
+         autre = aPlacer(b, GenreClasse, 1);
+         jour0(b, t, GenreClasse, 21, record);
+       },
+       2},
+      // A free day guaranteed to a teacher who works every day already:
+      // the week breaks it wherever the course goes, which the rule's
+      // conclusion keeps at every start.
+      {"a teacher's free day",
+       [&](BancRegles& b, std::uint32_t& cours, std::uint32_t& autre,
+           std::vector<TLimiteGardee>&) {
+         b.m.DefinirLimitesProfesseur(1, {.JoursLibresGarantis = 1});
+         for (std::int32_t place : {0, 10, 20, 30, 40}) placer(b, place, 1, GenreProfesseur);
+         cours = aPlacer(b, GenreProfesseur);
+         autre = aPlacer(b, GenreProfesseur);
+       },
+       42},
+  };
+  for (const CasLimites& c : cas) {
+    SCOPED_TRACE(c.nom);
+    BancRegles b;
+    b.m.DefinirPartie(1, 1);
+    std::uint32_t cours = 0;
+    std::uint32_t autre = 0;
+    std::vector<TLimiteGardee> jour;
+    c.remplir(b, cours, autre, jour);
+    b.Preparer();
+    auto jeu = WinDefViolations::CreerAssouplissements();
+    TGestionViolationsBase gestion(b.m, *jeu);
+    TValeursPlacesAssouplies valeurs(b.m.Geometrie, b.index, b.reserve, *jeu, gestion);
+    gestion.Rouvrir(true);
+    const auto limites = [&](std::uint32_t x, std::int32_t place) {
+      if (place < 0)
+        b.jeu->EvaluerCours(x, b.index.Semaines(), ModeNormal, valeurs, 0, nullptr);
+      else
+        b.jeu->EvaluerCoursAPlace(x, b.index.Semaines(), place, nullptr, 0, valeurs);
+      std::vector<TLimiteGardee> t;
+      for (std::int32_t q = 0; q < b.m.Geometrie.PlacesParSemaine; ++q)
+        for (const auto& v : valeurs.ViolationsPotentielles(q))
+          t.emplace_back(q, v->Cle.GenreRessource, v->Cle.Ressource, v->Cle.TypeContrainte,
+                         v->Cle.Plage, v->Cle.PremierJour, v->Cle.ContrainteMatiere);
+      return t;
+    };
+    for (const std::int32_t place : {-1, c.place}) {
+      SCOPED_TRACE(place);
+      const std::vector<TLimiteGardee> attendues = limites(cours, place);
+      ASSERT_FALSE(attendues.empty());
+      if (!jour.empty() && place < 0) {
+        const auto n = static_cast<std::ptrdiff_t>(std::min(attendues.size(), jour.size()));
+        EXPECT_EQ(std::vector<TLimiteGardee>(attendues.begin(), attendues.begin() + n), jour);
+      }
+      for (int i = 0; i < 2; ++i) {
+        b.Evaluer(cours);
+        b.Evaluer(autre);
+        b.EvaluerAPlace(cours, 3);
+        EXPECT_EQ(limites(cours, place), attendues) << i;
+        limites(autre, -1);
+        EXPECT_EQ(limites(cours, place), attendues) << i << ", the other course in between";
+      }
     }
   }
 }

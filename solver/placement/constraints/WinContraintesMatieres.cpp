@@ -91,19 +91,26 @@ TContrainteCoupleMatieres::TContrainteCoupleMatieres(TRaisons raisons, TContrain
 
 TContrainteCoupleMatieres::~TContrainteCoupleMatieres() = default;
 
-void TContrainteCoupleMatieres::Definir(const TContrainteMatiereModele& contrainte,
-                                        std::span<const TContrainteMatiereModele> deLaClasse) {
-  Matiere1_ = contrainte.Matiere1;
-  Matiere2_ = contrainte.Matiere2;
-  MaxHeuresParType_.fill(0);
-  NumerosParType_.fill(0);
+TContrainteCoupleMatieres::TTypes TContrainteCoupleMatieres::Types(
+    const TContrainteMatiereModele& contrainte,
+    std::span<const TContrainteMatiereModele> deLaClasse) {
+  TTypes t;
   for (const TContrainteMatiereModele& x : deLaClasse) {
-    if (x.Matiere1 != Matiere1_ || x.Matiere2 != Matiere2_ ||
+    if (x.Matiere1 != contrainte.Matiere1 || x.Matiere2 != contrainte.Matiere2 ||
         x.Incompatibilite >= NombreTypesMatieres)
       continue;
-    MaxHeuresParType_[x.Incompatibilite] = x.MaxHeures;
-    NumerosParType_[x.Incompatibilite] = x.Numero;
+    t.MaxHeures[x.Incompatibilite] = x.MaxHeures;
+    t.Numeros[x.Incompatibilite] = x.Numero;
   }
+  return t;
+}
+
+void TContrainteCoupleMatieres::Definir(std::uint32_t matiere1, std::uint32_t matiere2,
+                                        const TTypes& types) {
+  Matiere1_ = matiere1;
+  Matiere2_ = matiere2;
+  MaxHeuresParType_ = types.MaxHeures;
+  NumerosParType_ = types.Numeros;
   CreerSousContraintes();
 }
 
@@ -223,9 +230,9 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
       Entrees_[static_cast<std::size_t>(k) * Largeur_] = {e1, e2, c.Cours};
     });
   }
-  if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
+  if (NombreSousContraintes_ == 0) Violable.Commencer(valeurs, semaines);
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
-    SousContraintes_[i]->Violable.Initialiser(valeurs, semaines);
+    SousContraintes_[i]->Violable.Commencer(valeurs, semaines);
     SousContraintes_[i]->PrendreValeursIntermediaires(valeurs, semaines);
   }
   Pret_ = true;
@@ -234,14 +241,14 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
   // Each rule starts its own violation record before it reads anything:
   // the pair's tells the values which rule is applied only without rules.
-  if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
+  if (NombreSousContraintes_ == 0) Violable.Commencer(valeurs, semaines);
   // Whether the linked course teaches each subject, asked by every rule.
   const std::span<const std::uint32_t> lie = Parent_.MatieresCoursLie();
   LieMatiere1_ = std::find(lie.begin(), lie.end(), Matiere1_) != lie.end();
   LieMatiere2_ = std::find(lie.begin(), lie.end(), Matiere2_) != lie.end();
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     TContrainteIndirecteCours& sc = *SousContraintes_[i];
-    sc.Violable.Initialiser(valeurs, semaines);
+    sc.Violable.Commencer(valeurs, semaines);
     sc.DefinirCoursLie(CoursLie, LienLie);
     sc.Appliquer(valeurs, semaines);
     sc.DefinirCoursLie(0, 0);
@@ -250,9 +257,9 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines sem
 
 void TContrainteCoupleMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                             TSemaines semaines) {
-  if (NombreSousContraintes_ == 0) Violable.Initialiser(valeurs, semaines);
+  if (NombreSousContraintes_ == 0) Violable.Commencer(valeurs, semaines);
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
-    SousContraintes_[i]->Violable.Initialiser(valeurs, semaines);
+    SousContraintes_[i]->Violable.Commencer(valeurs, semaines);
     SousContraintes_[i]->RendreValeursIntermediaires(valeurs, semaines);
   }
   NombreSousContraintes_ = 0;
@@ -264,7 +271,7 @@ void TContrainteCoupleMatieres::PasserSansCoursLie(TValeursPlaces& valeurs, TSem
   ZEM_ASSERT(!Pret_ && InactifSansCoursLie());
   // Its rule's conclusion would start its violation record and then leave
   // everything as it was.
-  Incompatibilite_.Violable.Initialiser(valeurs, semaines);
+  Incompatibilite_.Violable.Commencer(valeurs, semaines);
   NombreSousContraintes_ = 0;
 }
 
@@ -280,21 +287,18 @@ bool TContraintesMatieres::EstActive(TSemaines semaines) const {
   return TContrainteIndirecteCours::EstActive(semaines) && EstClasseOuPartie(ContexteCours().Genre);
 }
 
-void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
-                                                        TSemaines semaines) {
-  TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
+void TContraintesMatieres::Retenir(const TRecordsClasse& records, TRetenues& retenues,
+                                   std::vector<TContrainteCoupleMatieres::TTypes>& types,
+                                   std::vector<std::uint32_t>& matieres) const {
   const TContexteContraintesCours& c = ContexteCours();
-  const TModelePlacement& m = c.Modele();
-  const std::uint32_t classe = c.Genre == GenreClasse ? c.Ressource : m.ClassePartie(c.Ressource);
-  const TRecordsClasse& records = RecordsClasse(classe, m.ContraintesMatieresDeClasse(classe));
   const std::span<const TContrainteMatiereModele> liste = records.ParMatiere1;
-  Retenues_.clear();
+  retenues.clear();
   auto retenir = [&](std::size_t i) {
     const std::pair<std::uint32_t, std::size_t> r{liste[i].Numero, i};
     const auto it =
-        std::lower_bound(Retenues_.begin(), Retenues_.end(), r,
+        std::lower_bound(retenues.begin(), retenues.end(), r,
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (it == Retenues_.end() || it->first != r.first) Retenues_.insert(it, r);
+    if (it == retenues.end() || it->first != r.first) retenues.insert(it, r);
   };
   // The records of a first subject, one after the other.
   const auto deLaMatiere = [&](std::uint32_t matiere) {
@@ -322,22 +326,73 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
     for (std::size_t j = debut; j < fin; ++j)
       if (!Contient(c.Matieres, liste[s[j]].Matiere1)) retenir(s[j]);
   }
-  NombreCouples_ = Retenues_.size();
+  // The kinds of each pair are among the records of its first subject.
+  types.clear();
+  matieres.clear();
+  for (const std::pair<std::uint32_t, std::size_t>& r : retenues) {
+    const TContrainteMatiereModele& x = liste[r.second];
+    const auto [premier, apres] = deLaMatiere(x.Matiere1);
+    types.push_back(TContrainteCoupleMatieres::Types(x, liste.subspan(premier, apres - premier)));
+    matieres.push_back(x.Matiere1);
+    matieres.push_back(x.Matiere2);
+  }
+}
+
+void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
+                                                        TSemaines semaines) {
+  TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const std::uint32_t classe = c.Genre == GenreClasse ? c.Ressource : m.ClassePartie(c.Ressource);
+  TRecordsClasse& records = RecordsClasse(classe, m.ContraintesMatieresDeClasse(classe));
+  const std::span<const TContrainteMatiereModele> liste = records.ParMatiere1;
+  const TRetenues* retenues = &Retenues_;
+  const std::vector<TContrainteCoupleMatieres::TTypes>* types = &TypesRetenus_;
+  const std::vector<std::uint32_t>* matieres = &MatieresRetenues_;
+  if (c.Matieres.size() == 1) {
+    // Most courses teach one subject: what it takes is kept with the
+    // class's records.
+    const std::uint32_t matiere = c.Matieres.front();
+    auto& parMatiere = records.ParMatiere;
+    auto it = std::lower_bound(parMatiere.begin(), parMatiere.end(), matiere,
+                               [](const auto& e, std::uint32_t x) { return e.Matiere < x; });
+    if (it == parMatiere.end() || it->Matiere != matiere) {
+      it = parMatiere.insert(it, TRecordsClasse::TRetenuesMatiere{});
+      it->Matiere = matiere;
+      Retenir(records, it->Retenues, it->Types, it->Matieres);
+    }
+#ifdef ZEM_INVARIANTS
+    Retenir(records, Retenues_, TypesRetenus_, MatieresRetenues_);
+    bool memes = Retenues_ == it->Retenues && MatieresRetenues_ == it->Matieres &&
+                 TypesRetenus_.size() == it->Types.size();
+    for (std::size_t k = 0; memes && k < TypesRetenus_.size(); ++k)
+      memes = TypesRetenus_[k].MaxHeures == it->Types[k].MaxHeures &&
+              TypesRetenus_[k].Numeros == it->Types[k].Numeros;
+    ZEM_ASSERT_MSG(memes, "the records kept for a subject of a class are those it takes");
+#endif
+    retenues = &it->Retenues;
+    types = &it->Types;
+    matieres = &it->Matieres;
+  } else {
+    Retenir(records, Retenues_, TypesRetenus_, MatieresRetenues_);
+  }
+  NombreCouples_ = retenues->size();
   while (Couples_.size() < NombreCouples_)
     Couples_.push_back(std::make_unique<TContrainteCoupleMatieres>(Raisons, this));
-  for (const std::uint32_t matiere : MatieresCouples_)
-    if (matiere != 0) DansCouples_[matiere] = 0;
-  MatieresCouples_.clear();
-  for (const std::pair<std::uint32_t, std::size_t>& r : Retenues_) {
-    MatieresCouples_.push_back(liste[r.second].Matiere1);
-    MatieresCouples_.push_back(liste[r.second].Matiere2);
-  }
-  // The entry of no subject (0) is never set, as DansCouples answers for
-  // it: the walk of the linked courses reads it as any other.
-  for (const std::uint32_t matiere : MatieresCouples_) {
-    if (matiere == 0) continue;
-    if (matiere >= DansCouples_.size()) DansCouples_.resize(matiere + 1, 0);
-    DansCouples_[matiere] = 1;
+  // DansCouples_ holds the subjects of MatieresCouples_ alone: the same
+  // subjects as the last evaluation's (the same course evaluated again, or
+  // another of the same subject) leave it as it is.
+  if (*matieres != MatieresCouples_) {
+    for (const std::uint32_t x : MatieresCouples_)
+      if (x != 0) DansCouples_[x] = 0;
+    MatieresCouples_ = *matieres;
+    // The entry of no subject (0) is never set, as DansCouples answers for
+    // it: the walk of the linked courses reads it as any other.
+    for (const std::uint32_t x : MatieresCouples_) {
+      if (x == 0) continue;
+      if (x >= DansCouples_.size()) DansCouples_.resize(x + 1, 0);
+      DansCouples_[x] = 1;
+    }
   }
   // A pair that does nothing without a linked course of its subjects, in
   // values that read nothing of a rule that added nothing, is prepared at
@@ -347,16 +402,14 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
                            !valeurs.MarqueSesPlaces() && valeurs.Diagnostics() == nullptr;
   for (std::size_t k = 0; k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
-    // The kinds of its pair are among the records of its first subject.
-    const TContrainteMatiereModele& x = liste[Retenues_[k].second];
-    const auto [premier, apres] = deLaMatiere(x.Matiere1);
-    couple.Definir(x, liste.subspan(premier, apres - premier));
+    const TContrainteMatiereModele& x = liste[(*retenues)[k].second];
+    couple.Definir(x.Matiere1, x.Matiere2, (*types)[k]);
     if (!differables || !couple.InactifSansCoursLie())
       couple.PrendreValeursIntermediaires(valeurs, semaines);
   }
 }
 
-const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
+TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
     std::uint32_t classe, std::span<const TContrainteMatiereModele> liste) {
   const TModelePlacement& m = ContexteCours().Modele();
   if (classe >= RecordsClasses_.size()) RecordsClasses_.resize(classe + 1);
@@ -395,6 +448,7 @@ const TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
   if (!r.Connus || r.Structure != m.GenerationStructure() || r.Debut != liste.data() ||
       r.Nombre != liste.size()) {
     trier(r);
+    r.ParMatiere.clear();
     r.Connus = true;
     r.Structure = m.GenerationStructure();
     r.Debut = liste.data();

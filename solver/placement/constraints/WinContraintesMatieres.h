@@ -142,10 +142,17 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   TContrainteCoupleMatieres(TRaisons raisons, TContraintesMatieres* parent);
   ~TContrainteCoupleMatieres() override;
 
-  // The pair of the record, every kind the class records for it, and the
-  // rules of those kinds not relaxed.
-  void Definir(const TContrainteMatiereModele& contrainte,
-               std::span<const TContrainteMatiereModele> deLaClasse);
+  // What the class records for the pair of a record, by kind: the most
+  // places and the record's number (0: none of that kind).
+  struct TTypes {
+    std::array<std::int32_t, NombreTypesMatieres> MaxHeures{};
+    std::array<std::uint32_t, NombreTypesMatieres> Numeros{};
+  };
+  static TTypes Types(const TContrainteMatiereModele& contrainte,
+                      std::span<const TContrainteMatiereModele> deLaClasse);
+  // The pair, the kinds the class records for it, and the rules of those
+  // kinds not relaxed.
+  void Definir(std::uint32_t matiere1, std::uint32_t matiere2, const TTypes& types);
   // Whether the pair's rules, prepared and concluded without a linked course
   // applied, leave the values as they were, where the values read nothing
   // of a rule that added nothing: it may then be prepared at the first
@@ -239,8 +246,13 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // linked course.
   TSemaines SemainesPreparees_ = 0;
   // The records taken (record number, rank in the class's records), by
-  // record number.
-  std::vector<std::pair<std::uint32_t, std::size_t>> Retenues_;
+  // record number, the kinds of each one's pair and the pairs' two
+  // subjects, where the course teaches several subjects to the resource
+  // (those of one subject are kept with the class's records).
+  using TRetenues = std::vector<std::pair<std::uint32_t, std::size_t>>;
+  TRetenues Retenues_;
+  std::vector<TContrainteCoupleMatieres::TTypes> TypesRetenus_;
+  std::vector<std::uint32_t> MatieresRetenues_;
   // Those the model lists (MatieresPourRessource), or the linked course's
   // own subject alone where the model holds no resource lines: the
   // subjects are those of MatieresLie_.
@@ -275,6 +287,18 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
     // beginning ends them. A subject past the table has none.
     std::vector<std::uint32_t> DebutsMatiere1;
     std::vector<std::uint32_t> DebutsSuccessions;
+    // The records a course teaching one subject to the class or a part of
+    // it takes, their pairs' kinds and the pairs' subjects, by subject (in
+    // increasing order), found at its first course: they follow from the
+    // records alone, and the courses of a subject are evaluated again and
+    // again.
+    struct TRetenuesMatiere {
+      std::uint32_t Matiere = 0;
+      TRetenues Retenues;
+      std::vector<TContrainteCoupleMatieres::TTypes> Types;
+      std::vector<std::uint32_t> Matieres;
+    };
+    std::vector<TRetenuesMatiere> ParMatiere;
   };
   // The records of a first subject, and the forbidden successions of a
   // second subject, as ranges [first, last) of their lists.
@@ -285,8 +309,15 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   }
   std::vector<TRecordsClasse> RecordsClasses_;
   TRecordsClasse RecordsVerifies_;
-  const TRecordsClasse& RecordsClasse(std::uint32_t classe,
-                                      std::span<const TContrainteMatiereModele> liste);
+  TRecordsClasse& RecordsClasse(std::uint32_t classe,
+                                std::span<const TContrainteMatiereModele> liste);
+  // The records the subjects of the context take of the class's (every
+  // record of a first subject, one per second subject, a symmetric kind
+  // between two of them once; the forbidden successions to one), the kinds
+  // of their pairs and the pairs' two subjects.
+  void Retenir(const TRecordsClasse& records, TRetenues& retenues,
+               std::vector<TContrainteCoupleMatieres::TTypes>& types,
+               std::vector<std::uint32_t>& matieres) const;
 };
 
 }  // namespace zem
