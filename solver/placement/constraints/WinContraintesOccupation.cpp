@@ -139,9 +139,9 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
 // courses are found marked there. The walk has passed the links off the
 // grid or the evaluated day and asked the marks; no course is displaced
 // nor permutation tried. With Marques, the walk reads the marks, which
-// hold every course: the linked course's marks are noted.
+// hold every course, and notes them itself.
 template <bool Marques>
-[[gnu::noinline]] void TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
+[[gnu::noinline]] TSemaines TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
     TValeursPlaces& valeurs, const TModelePlacement& m, TSemaines semaines, std::uint32_t lie,
     std::int32_t d, const TRaisonsEffectives& raisons,
     const TValeursPlaces::TDeuxRaisonsPreparees& preparees) {
@@ -164,7 +164,9 @@ template <bool Marques>
   }
   // Met in none of its own weeks, the linked course marks nothing in them:
   // noted with those met.
+  if constexpr (Marques) return semaines | ~propres;
   if (noter) Marques_.Noter(lie, semaines | ~propres);
+  return 0;
 }
 
 bool TContrainteNonSimultaneiteRessource::MarqueTenue(const TValeursPlaces& valeurs,
@@ -229,8 +231,11 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   // The marks hold every course of the model once asked: a prepared link's
   // course is one. Without marks, every link met goes to the values.
   const TModelePlacement& m = c.Modele();
-  const TSemaines* const marques =
+  TSemaines* const marques =
       Rapide_ && Marques_.Semaines.size() >= m.Duree.size() ? Marques_.Semaines.data() : nullptr;
+  // The courses noted, as the walk notes them.
+  std::uint32_t* const notees = Marques_.Notees.data();
+  std::size_t nombreNotees = Marques_.NombreNotees;
   const TLienPrepare* const fin = prepares.data() + liens.size();
   // The next link from p on to take: met in the weeks, not found marked,
   // from a place of the range. Most are found marked: the search runs apart
@@ -260,18 +265,23 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
          p != fin; p = suivant.template operator()<Marques, Jour>(p + 1)) {
       if (!prepare) preparees = valeurs.PreparerDeuxRaisons(raisons.Occupe, c.Masque, c.Duree);
       prepare = true;
-      AppliquerAuCoursNonMarque<Marques>(valeurs, m, semaines & p->Semaines, p->Cours, p->Place,
-                                         raisons, preparees);
+      const TSemaines note = AppliquerAuCoursNonMarque<Marques>(
+          valeurs, m, semaines & p->Semaines, p->Cours, p->Place, raisons, preparees);
+      if constexpr (Marques)
+        TSemainesNotees::Noter(marques, notees, nombreNotees, p->Cours, note);
       ZEM_ASSERT_MSG(Marques_.Semaines.data() == marques || marques == nullptr,
                      "the marks stay where the walk reads them");
     }
   };
-  if (marques == nullptr)
+  if (marques == nullptr) {
     parcourir.template operator()<false, false>();
-  else if (jour)
-    parcourir.template operator()<true, true>();
-  else
-    parcourir.template operator()<true, false>();
+  } else {
+    if (jour)
+      parcourir.template operator()<true, true>();
+    else
+      parcourir.template operator()<true, false>();
+    Marques_.NombreNotees = nombreNotees;
+  }
 #ifdef ZEM_INVARIANTS
   const std::size_t n = liens.size();
   // Marked by the values' plain walk, every link met from a place of the

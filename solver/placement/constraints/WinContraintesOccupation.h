@@ -70,8 +70,10 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // and no permutation is tried, for a linked course not found marked.
   // The values' marks of the occupation are prepared for the walk.
   // The model is the context's, as the walk holds it.
+  // With Marques, the weeks to note in the linked course's marks are
+  // answered, for the walk to note them; else they are noted here.
   template <bool Marques>
-  void AppliquerAuCoursNonMarque(TValeursPlaces& valeurs, const TModelePlacement& m,
+  TSemaines AppliquerAuCoursNonMarque(TValeursPlaces& valeurs, const TModelePlacement& m,
                                  TSemaines semaines, std::uint32_t lie, std::int32_t d,
                                  const TRaisonsEffectives& raisons,
                                  const TValeursPlaces::TDeuxRaisonsPreparees& preparees);
@@ -103,9 +105,14 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
     std::size_t NombreNotees = 0;
     // Never with no week: a key noted holds some.
     void Noter(std::size_t cle, TSemaines semaines) {
+      Noter(Semaines.data(), Notees.data(), NombreNotees, cle, semaines);
+    }
+    // The same on the tables and the number noted as a walk holds them.
+    static void Noter(TSemaines* table, std::uint32_t* notees, std::size_t& nombre,
+                      std::size_t cle, TSemaines semaines) {
       ZEM_ASSERT(semaines != 0);
-      TSemaines& s = Semaines[cle];
-      if (s == 0) Notees[NombreNotees++] = static_cast<std::uint32_t>(cle);
+      TSemaines& s = table[cle];
+      if (s == 0) notees[nombre++] = static_cast<std::uint32_t>(cle);
       s |= semaines;
     }
     void Oublier() {
