@@ -347,6 +347,34 @@ TEST(TContrainteNonSimultaneiteRessource, ACourseOfThePermutationTriedLeavesItsP
                dansLaPermutation ? "in the permutation" : "outside it");
   }
 }
+// The occupation's reasons are never relaxed: whatever an evaluation
+// relaxes, a placed course keeps its places off with its state's reason and
+// that of an occupied place.
+TEST(TContrainteNonSimultaneiteRessource, TheOccupationReasonsAreNeverRelaxed) {
+  struct Cas {
+    std::string nom;
+    std::uint8_t etat;
+    TRaisons assouplies;
+    TRaisons attendues;
+  };
+  const TRaisons occupation = R({45, 47, 48, 49});
+  for (const Cas& c : std::vector<Cas>{
+           {"nothing relaxed", Pose, 0, R({45, 47})},
+           {"the occupied place relaxed", Pose, R({45}), R({45, 47})},
+           {"the placed course's reason relaxed", Pose, R({47}), R({45, 47})},
+           {"both relaxed", Pose, R({45, 47}), R({45, 47})},
+           {"an imposed course's reason relaxed", Impose, R({45, 49}), R({45, 49})},
+           {"everything relaxed", ToujoursPose, ~TRaisons{0}, R({45, 48})},
+       }) {
+    BancRegles b;
+    const std::uint32_t cours = UnAutre(GenreClasse, c.etat)(b.m);
+    b.Preparer();
+    b.Evaluer(cours, ModeNormal, c.assouplies);
+    EXPECT_EQ(b.valeurs->Raisons(23, S({1})) & occupation, c.attendues) << c.nom;
+    EXPECT_FALSE(b.valeurs->EstSemainePossible(1, 23)) << c.nom;
+  }
+}
+
 // A course of two classes meets, through each, a placed course held off
 // the grid (a place before the first or past the last) and one at the last
 // places of the week: only the latter's starts are kept off, in a whole

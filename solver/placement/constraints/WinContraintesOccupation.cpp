@@ -59,6 +59,12 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuxCoursLies(
 TContrainteNonSimultaneiteRessource::TRaisonsEffectives
 TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
   const TContexteContraintesCours& c = ContexteCours();
+  // Asked at every walk; the relaxed reasons of an evaluation never hold
+  // them but where the set was written directly.
+  constexpr TRaisons occupation = RaisonSeule(45) | RaisonSeule(47) | RaisonSeule(48) |
+                                  RaisonSeule(49);
+  if ((c.RaisonsAssouplies & occupation) == 0)
+    return {RaisonOccupation(Impose), RaisonOccupation(ToujoursPose), RaisonOccupation(Pose), 45};
   return {c.RaisonEffective(RaisonOccupation(Impose)),
           c.RaisonEffective(RaisonOccupation(ToujoursPose)),
           c.RaisonEffective(RaisonOccupation(Pose)), c.RaisonEffective(45)};
