@@ -148,9 +148,14 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
 // hold every course, and notes them itself.
 template <bool Marques>
 [[gnu::noinline]] TSemaines TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
-    TValeursPlaces& valeurs, const TModelePlacement& m, TSemaines semaines, std::uint32_t lie,
-    std::int32_t d, const TRaisonsEffectives& raisons,
-    const TValeursPlaces::TDeuxRaisonsPreparees& preparees) {
+    const TParcoursNonMarques& parcours, const TLienPrepare& lien) {
+  TValeursPlaces& valeurs = parcours.Valeurs;
+  const TModelePlacement& m = parcours.Modele;
+  const TRaisonsEffectives& raisons = parcours.Raisons;
+  const TValeursPlaces::TDeuxRaisonsPreparees& preparees = parcours.Preparees;
+  const TSemaines semaines = parcours.Semaines & lien.Semaines;
+  const std::uint32_t lie = lien.Cours;
+  const std::int32_t d = lien.Place;
   ZEM_ASSERT(&m == &ContexteCours().Modele() && d >= 0 &&
              d < ContexteCours().Geometrie.PlacesParSemaine &&
              ContexteCours().EstPlaceDuJourEvalue(d) && ValablesConnues_ &&
@@ -232,11 +237,11 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   // the whole walk: the part of the linked courses' marks they decide is
   // taken once, at the first linked course to mark (most walks find them
   // all marked).
-  TValeursPlaces::TDeuxRaisonsPreparees preparees;
+  const TModelePlacement& m = c.Modele();
+  TParcoursNonMarques parcours{valeurs, m, semaines, raisons, {}};
   bool prepare = false;
   // The marks hold every course of the model once asked: a prepared link's
   // course is one. Without marks, every link met goes to the values.
-  const TModelePlacement& m = c.Modele();
   TSemaines* const marques =
       Rapide_ && Marques_.Semaines.size() >= m.Duree.size() ? Marques_.Semaines.data() : nullptr;
   // The courses noted, as the walk notes them.
@@ -269,10 +274,10 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   const auto parcourir = [&]<bool Marques, bool Jour>() {
     for (const TLienPrepare* p = suivant.template operator()<Marques, Jour>(prepares.data());
          p != fin; p = suivant.template operator()<Marques, Jour>(p + 1)) {
-      if (!prepare) preparees = valeurs.PreparerDeuxRaisons(raisons.Occupe, c.Masque, c.Duree);
+      if (!prepare)
+        parcours.Preparees = valeurs.PreparerDeuxRaisons(raisons.Occupe, c.Masque, c.Duree);
       prepare = true;
-      const TSemaines note = AppliquerAuCoursNonMarque<Marques>(
-          valeurs, m, semaines & p->Semaines, p->Cours, p->Place, raisons, preparees);
+      const TSemaines note = AppliquerAuCoursNonMarque<Marques>(parcours, *p);
       if constexpr (Marques)
         TSemainesNotees::Noter(marques, notees, nombreNotees, p->Cours, note);
       ZEM_ASSERT_MSG(Marques_.Semaines.data() == marques || marques == nullptr,

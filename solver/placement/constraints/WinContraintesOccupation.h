@@ -66,17 +66,24 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // Appliquer to the linked course at its place, in the weeks.
   void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
                         std::int32_t d, const TRaisonsEffectives& raisons);
+  // What such a walk hands each linked course it takes: the values, the
+  // model (the context's), the weeks walked, the reasons, and the values'
+  // marks of the occupation prepared for the walk.
+  struct TParcoursNonMarques {
+    TValeursPlaces& Valeurs;
+    const TModelePlacement& Modele;
+    TSemaines Semaines;
+    const TRaisonsEffectives& Raisons;
+    TValeursPlaces::TDeuxRaisonsPreparees Preparees;
+  };
   // The same in a walk of its own where no placed course may be displaced
-  // and no permutation is tried, for a linked course not found marked.
-  // The values' marks of the occupation are prepared for the walk.
-  // The model is the context's, as the walk holds it.
-  // With Marques, the weeks to note in the linked course's marks are
-  // answered, for the walk to note them; else they are noted here.
+  // and no permutation is tried, for a linked course not found marked, at
+  // its prepared link. With Marques, the weeks to note in the linked
+  // course's marks are answered, for the walk to note them; else they are
+  // noted here.
   template <bool Marques>
-  TSemaines AppliquerAuCoursNonMarque(TValeursPlaces& valeurs, const TModelePlacement& m,
-                                 TSemaines semaines, std::uint32_t lie, std::int32_t d,
-                                 const TRaisonsEffectives& raisons,
-                                 const TValeursPlaces::TDeuxRaisonsPreparees& preparees);
+  TSemaines AppliquerAuCoursNonMarque(const TParcoursNonMarques& parcours,
+                                      const TLienPrepare& lien);
   // The linked course's starts marked in its own weeks v (of the weeks
   // met) over [d, f] with the reason r and that of an occupied place,
   // unless its span is found marked in them; the span's marks brought up
