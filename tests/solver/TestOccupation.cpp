@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -346,6 +347,81 @@ TEST(TContrainteNonSimultaneiteRessource, ACourseOfThePermutationTriedLeavesItsP
                dansLaPermutation ? "in the permutation" : "outside it");
   }
 }
+// The occupation's reasons are never relaxed: whatever an evaluation
+// relaxes, a placed course keeps its places off with its state's reason and
+// that of an occupied place.
+TEST(TContrainteNonSimultaneiteRessource, TheOccupationReasonsAreNeverRelaxed) {
+  struct Cas {
+    std::string nom;
+    std::uint8_t etat;
+    TRaisons assouplies;
+    TRaisons attendues;
+  };
+  const TRaisons occupation = R({45, 47, 48, 49});
+  for (const Cas& c : std::vector<Cas>{
+           {"nothing relaxed", Pose, 0, R({45, 47})},
+           {"the occupied place relaxed", Pose, R({45}), R({45, 47})},
+           {"the placed course's reason relaxed", Pose, R({47}), R({45, 47})},
+           {"both relaxed", Pose, R({45, 47}), R({45, 47})},
+           {"an imposed course's reason relaxed", Impose, R({45, 49}), R({45, 49})},
+           {"everything relaxed", ToujoursPose, ~TRaisons{0}, R({45, 48})},
+       }) {
+    BancRegles b;
+    const std::uint32_t cours = UnAutre(GenreClasse, c.etat)(b.m);
+    b.Preparer();
+    b.Evaluer(cours, ModeNormal, c.assouplies);
+    EXPECT_EQ(b.valeurs->Raisons(23, S({1})) & occupation, c.attendues) << c.nom;
+    EXPECT_FALSE(b.valeurs->EstSemainePossible(1, 23)) << c.nom;
+  }
+}
+
+// A course of two classes meets, through each, a placed course held off
+// the grid (a place before the first or past the last) and one at the last
+// places of the week: only the latter's starts are kept off, in a whole
+// evaluation as at one place of its day, and whichever class meets them
+// first.
+TEST(TContrainteNonSimultaneiteRessource, ACourseOffTheGridKeepsNothingOff) {
+  struct Cas {
+    std::string nom;
+    std::int32_t place;
+    // The starts of the evaluated course kept off by the occupation.
+    std::vector<int> gardees;
+  };
+  const int n = ModeleDeTest().Geometrie.PlacesParSemaine;
+  const std::vector<Cas> cas{
+      {"before the first place", -1, {}},
+      {"past the last place", n, {}},
+      {"far past it", n + 7, {}},
+      {"at the last two places", n - 2, {n - 3, n - 2}},
+  };
+  for (const Cas& c : cas) {
+    for (const bool inverse : {false, true}) {
+      BancRegles b;
+      const std::uint32_t cours = b.m.AjouterCours({.Duree = 2});
+      b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+      b.m.AjouterLien(cours, GenreClasse, 2, Hebdo::Annee);
+      const std::uint32_t lie = b.m.AjouterCours(
+          {.Duree = 2, .Place = c.place, .Etat = Pose, .DomaineCours = S({1, 2})});
+      b.m.AjouterLien(lie, GenreClasse, inverse ? 2 : 1, Hebdo::Annee);
+      b.m.AjouterLien(lie, GenreClasse, inverse ? 1 : 2, Hebdo::Annee);
+      b.Preparer();
+      const std::string nom = c.nom + (inverse ? ", met first through the second class" : "");
+      const auto gardee = [&](int place) {
+        return std::find(c.gardees.begin(), c.gardees.end(), place) != c.gardees.end();
+      };
+      b.Evaluer(cours);
+      for (int p = 0; p < n; ++p)
+        for (const int w : {1, 2})
+          EXPECT_EQ((b.valeurs->Raisons(p, Hebdo::Seule(w)) & R({45, 47})) == R({45, 47}),
+                    gardee(p))
+              << nom << ": week " << w << ", place " << p;
+      b.EvaluerAPlace(cours, n - 2);
+      EXPECT_EQ((b.valeurs->Raisons(n - 2, S({1})) & R({45, 47})) == R({45, 47}), gardee(n - 2))
+          << nom << ", at one place";
+    }
+  }
+}
+
 
 TEST(WinContraintesOccupation, DisplacementChainsThatGoRoundAreRefused) {
   TModelePlacement m = ModeleDeTest();

@@ -59,6 +59,12 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuxCoursLies(
 TContrainteNonSimultaneiteRessource::TRaisonsEffectives
 TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
   const TContexteContraintesCours& c = ContexteCours();
+  // Asked at every walk; the relaxed reasons of an evaluation never hold
+  // them but where the set was written directly.
+  constexpr TRaisons occupation = RaisonSeule(45) | RaisonSeule(47) | RaisonSeule(48) |
+                                  RaisonSeule(49);
+  if ((c.RaisonsAssouplies & occupation) == 0)
+    return {RaisonOccupation(Impose), RaisonOccupation(ToujoursPose), RaisonOccupation(Pose), 45};
   return {c.RaisonEffective(RaisonOccupation(Impose)),
           c.RaisonEffective(RaisonOccupation(ToujoursPose)),
           c.RaisonEffective(RaisonOccupation(Pose)), c.RaisonEffective(45)};
@@ -119,7 +125,7 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
   ValablesConnues_ = true;
   ZEM_ASSERT_MSG(MarquesValables(valeurs, c, raisons),
                  "the values and the mask stay those of the marks for the whole walk");
-  if (!Rapide_ || lie >= Marques_.size()) {
+  if (!Rapide_ || lie >= Marques_.Semaines.size()) {
     valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
     return;
   }
@@ -139,12 +145,17 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
 // courses are found marked there. The walk has passed the links off the
 // grid or the evaluated day and asked the marks; no course is displaced
 // nor permutation tried. With Marques, the walk reads the marks, which
-// hold every course: the linked course's marks are noted.
+// hold every course, and notes them itself.
 template <bool Marques>
-[[gnu::noinline]] void TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
-    TValeursPlaces& valeurs, const TModelePlacement& m, TSemaines semaines, std::uint32_t lie,
-    std::int32_t d, const TRaisonsEffectives& raisons,
-    const TValeursPlaces::TDeuxRaisonsPreparees& preparees) {
+[[gnu::noinline]] TSemaines TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
+    const TParcoursNonMarques& parcours, const TLienPrepare& lien) {
+  TValeursPlaces& valeurs = parcours.Valeurs;
+  const TModelePlacement& m = parcours.Modele;
+  const TRaisonsEffectives& raisons = parcours.Raisons;
+  const TValeursPlaces::TDeuxRaisonsPreparees& preparees = parcours.Preparees;
+  const TSemaines semaines = parcours.Semaines & lien.Semaines;
+  const std::uint32_t lie = lien.Cours;
+  const std::int32_t d = lien.Place;
   ZEM_ASSERT(&m == &ContexteCours().Modele() && d >= 0 &&
              d < ContexteCours().Geometrie.PlacesParSemaine &&
              ContexteCours().EstPlaceDuJourEvalue(d) && ValablesConnues_ &&
@@ -153,8 +164,8 @@ template <bool Marques>
   const int r = raisons.SelonEtat(etat);
   const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
   const TSemaines v = semaines & propres;
-  ZEM_ASSERT(!Marques || (Rapide_ && lie < Marques_.size()));
-  const bool noter = Marques || (Rapide_ && lie < Marques_.size());
+  ZEM_ASSERT(!Marques || (Rapide_ && lie < Marques_.Semaines.size()));
+  const bool noter = Marques || (Rapide_ && lie < Marques_.Semaines.size());
   if (v != 0) {
     const std::int32_t f = d + m.Duree[lie] - 1;
     if (noter)
@@ -164,12 +175,9 @@ template <bool Marques>
   }
   // Met in none of its own weeks, the linked course marks nothing in them:
   // noted with those met.
-  if (noter) {
-    TMarque& marque = Marques_[lie];
-    const TSemaines notees = semaines | ~propres;
-    marque.Semaines = marque.Generation == Generation_ ? marque.Semaines | notees : notees;
-    marque.Generation = Generation_;
-  }
+  if constexpr (Marques) return semaines | ~propres;
+  if (noter) Marques_.Noter(lie, semaines | ~propres);
+  return 0;
 }
 
 bool TContrainteNonSimultaneiteRessource::MarqueTenue(const TValeursPlaces& valeurs,
@@ -222,53 +230,69 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   const auto etendue = static_cast<std::uint32_t>(derniere - premiere);
   // The marks asked once for the whole walk, so that a linked course found
   // marked is passed on its prepared link alone. Nothing in the walk asks
-  // them again nor moves their generation or their table.
+  // them again nor forgets them or moves their table.
   MarquesValables(valeurs, c, raisons);
   ValablesConnues_ = true;
   // The values, the mask and the reason of an occupied place are those of
   // the whole walk: the part of the linked courses' marks they decide is
   // taken once, at the first linked course to mark (most walks find them
   // all marked).
-  TValeursPlaces::TDeuxRaisonsPreparees preparees;
+  const TModelePlacement& m = c.Modele();
+  TParcoursNonMarques parcours{valeurs, m, semaines, raisons, {}};
   bool prepare = false;
   // The marks hold every course of the model once asked: a prepared link's
   // course is one. Without marks, every link met goes to the values.
-  const TModelePlacement& m = c.Modele();
-  const TMarque* const marques =
-      Rapide_ && Marques_.size() >= m.Duree.size() ? Marques_.data() : nullptr;
-  const std::uint32_t generation = Generation_;
+  TSemaines* const marques =
+      Rapide_ && Marques_.Semaines.size() >= m.Duree.size() ? Marques_.Semaines.data() : nullptr;
+  // The courses noted, as the walk notes them.
+  std::uint32_t* const notees = Marques_.Notees.data();
+  std::size_t nombreNotees = Marques_.NombreNotees;
   const TLienPrepare* const fin = prepares.data() + liens.size();
-  // The next link from p on to take: met in the weeks, from a place of the
-  // range, not found marked. Most are found marked: the search runs apart
-  // from the call, with nothing of the walk to keep across it.
-  const auto suivant = [&]<bool Marques>(const TLienPrepare* p) {
+  // The next link from p on to take: met in the weeks, not found marked,
+  // from a place of the range. Most are found marked: the search runs apart
+  // from the call, with nothing of the walk to keep across it, and reads
+  // their marks first (a link met in no week being found marked), but for
+  // a range of one day, which most links are out of.
+  const bool jour = etendue < static_cast<std::uint32_t>(g.PlacesParSemaine - 1);
+  const auto suivant = [&]<bool Marques, bool Jour>(const TLienPrepare* p) {
     for (; p != fin; ++p) {
       // A link without a course is prepared with no week.
       ZEM_ASSERT(p->Cours != 0 || p->Semaines == 0);
+      const bool dansPlage = static_cast<std::uint32_t>(p->Place - premiere) <= etendue;
+      if (Jour && !dansPlage) continue;
       const TSemaines v = semaines & p->Semaines;
-      if (v == 0 || static_cast<std::uint32_t>(p->Place - premiere) > etendue) continue;
-      if constexpr (!Marques) break;
-      ZEM_ASSERT(p->Cours < m.Duree.size());
-      const TMarque& marque = marques[p->Cours];
-      if (marque.Generation != generation || (v & ~marque.Semaines) != 0) break;
+      if constexpr (Marques) {
+        ZEM_ASSERT(p->Cours < m.Duree.size());
+        if ((v & ~marques[p->Cours]) == 0) continue;
+      } else if (v == 0) {
+        continue;
+      }
+      if (Jour || dansPlage) break;
     }
     return p;
   };
-  const auto parcourir = [&]<bool Marques>() {
-    for (const TLienPrepare* p = suivant.template operator()<Marques>(prepares.data()); p != fin;
-         p = suivant.template operator()<Marques>(p + 1)) {
-      if (!prepare) preparees = valeurs.PreparerDeuxRaisons(raisons.Occupe, c.Masque, c.Duree);
+  const auto parcourir = [&]<bool Marques, bool Jour>() {
+    for (const TLienPrepare* p = suivant.template operator()<Marques, Jour>(prepares.data());
+         p != fin; p = suivant.template operator()<Marques, Jour>(p + 1)) {
+      if (!prepare)
+        parcours.Preparees = valeurs.PreparerDeuxRaisons(raisons.Occupe, c.Masque, c.Duree);
       prepare = true;
-      AppliquerAuCoursNonMarque<Marques>(valeurs, m, semaines & p->Semaines, p->Cours, p->Place,
-                                         raisons, preparees);
-      ZEM_ASSERT_MSG(Marques_.data() == marques || marques == nullptr,
+      const TSemaines note = AppliquerAuCoursNonMarque<Marques>(parcours, *p);
+      if constexpr (Marques)
+        TSemainesNotees::Noter(marques, notees, nombreNotees, p->Cours, note);
+      ZEM_ASSERT_MSG(Marques_.Semaines.data() == marques || marques == nullptr,
                      "the marks stay where the walk reads them");
     }
   };
-  if (marques != nullptr)
-    parcourir.template operator()<true>();
-  else
-    parcourir.template operator()<false>();
+  if (marques == nullptr) {
+    parcourir.template operator()<false, false>();
+  } else {
+    if (jour)
+      parcourir.template operator()<true, true>();
+    else
+      parcourir.template operator()<true, false>();
+    Marques_.NombreNotees = nombreNotees;
+  }
 #ifdef ZEM_INVARIANTS
   const std::size_t n = liens.size();
   // Marked by the values' plain walk, every link met from a place of the
@@ -293,7 +317,7 @@ bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& 
                                                           const TRaisonsEffectives& raisons) {
   // Set with the values (their diagnostics are given as they are reset).
   Rapide_ = valeurs.Diagnostics() == nullptr && !valeurs.MarqueSesPlaces();
-  if (Marques_.size() < c.Modele().Duree.size()) Marques_.resize(c.Modele().Duree.size());
+  Marques_.Agrandir(c.Modele().Duree.size());
   const TGeometrie& g = c.Geometrie;
   // Spans up to a number of places (longer ones are marked each time),
   // so that a grid of many places a day keeps a small table.
@@ -311,9 +335,9 @@ bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& 
     valables = c.Masque->Semaines(i) == MasqueMarque_[static_cast<std::size_t>(i)];
   ConstructionMarquee_ = c.Masque != nullptr ? c.Masque->Construction() : 0;
   if (valables) return true;
+  Marques_.Oublier();
   if (++Generation_ == 0) {
-    // The generations have gone round: every mark is forgotten.
-    std::fill(Marques_.begin(), Marques_.end(), TMarque{});
+    // The generations have gone round: every span is forgotten.
     std::fill(Etendues_.begin(), Etendues_.end(), TEtendue{});
     Generation_ = 1;
   }

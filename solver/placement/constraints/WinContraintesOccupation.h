@@ -66,15 +66,24 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // Appliquer to the linked course at its place, in the weeks.
   void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
                         std::int32_t d, const TRaisonsEffectives& raisons);
+  // What such a walk hands each linked course it takes: the values, the
+  // model (the context's), the weeks walked, the reasons, and the values'
+  // marks of the occupation prepared for the walk.
+  struct TParcoursNonMarques {
+    TValeursPlaces& Valeurs;
+    const TModelePlacement& Modele;
+    TSemaines Semaines;
+    const TRaisonsEffectives& Raisons;
+    TValeursPlaces::TDeuxRaisonsPreparees Preparees;
+  };
   // The same in a walk of its own where no placed course may be displaced
-  // and no permutation is tried, for a linked course not found marked.
-  // The values' marks of the occupation are prepared for the walk.
-  // The model is the context's, as the walk holds it.
+  // and no permutation is tried, for a linked course not found marked, at
+  // its prepared link. With Marques, the weeks to note in the linked
+  // course's marks are answered, for the walk to note them; else they are
+  // noted here.
   template <bool Marques>
-  void AppliquerAuCoursNonMarque(TValeursPlaces& valeurs, const TModelePlacement& m,
-                                 TSemaines semaines, std::uint32_t lie, std::int32_t d,
-                                 const TRaisonsEffectives& raisons,
-                                 const TValeursPlaces::TDeuxRaisonsPreparees& preparees);
+  TSemaines AppliquerAuCoursNonMarque(const TParcoursNonMarques& parcours,
+                                      const TLienPrepare& lien);
   // The linked course's starts marked in its own weeks v (of the weeks
   // met) over [d, f] with the reason r and that of an occupied place,
   // unless its span is found marked in them; the span's marks brought up
@@ -92,9 +101,37 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // (each resource has its own): a linked course met again in those weeks
   // marks nothing more, its span, its own weeks and its reasons being
   // those of the first meeting.
-  struct TMarque {
-    std::uint32_t Generation = 0;
-    TSemaines Semaines = 0;
+  // Week sets by key, none noted but those added since they were last
+  // forgotten: a walk reads an entry as one word, and forgetting them all
+  // clears only the entries noted (a few dozen of a table of every course).
+  struct TSemainesNotees {
+    std::vector<TSemaines> Semaines;
+    // The keys noted are the first NombreNotees of a list as long as the
+    // table, each key being noted once until forgotten.
+    std::vector<std::uint32_t> Notees;
+    std::size_t NombreNotees = 0;
+    // Never with no week: a key noted holds some.
+    void Noter(std::size_t cle, TSemaines semaines) {
+      Noter(Semaines.data(), Notees.data(), NombreNotees, cle, semaines);
+    }
+    // The same on the tables and the number noted as a walk holds them.
+    static void Noter(TSemaines* table, std::uint32_t* notees, std::size_t& nombre,
+                      std::size_t cle, TSemaines semaines) {
+      ZEM_ASSERT(semaines != 0);
+      TSemaines& s = table[cle];
+      if (s == 0) notees[nombre++] = static_cast<std::uint32_t>(cle);
+      s |= semaines;
+    }
+    void Oublier() {
+      for (std::size_t i = 0; i < NombreNotees; ++i) Semaines[Notees[i]] = 0;
+      NombreNotees = 0;
+    }
+    // At least n entries, those noted kept.
+    void Agrandir(std::size_t n) {
+      if (Semaines.size() >= n) return;
+      Semaines.resize(n, 0);
+      Notees.resize(n);
+    }
   };
   // Whether the marks noted stand for the values and the mask; else they
   // are all forgotten.
@@ -129,17 +166,13 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // Whether the linked course met in the weeks is found marked: nothing to
   // do with it again.
   bool DejaMarque(std::uint32_t lie, TSemaines semaines) const {
-    if (!Rapide_ || lie >= Marques_.size()) return false;
-    const TMarque& marque = Marques_[lie];
-    return marque.Generation == Generation_ && (semaines & ~marque.Semaines) == 0;
+    if (!Rapide_ || lie >= Marques_.Semaines.size()) return false;
+    return (semaines & ~Marques_.Semaines[lie]) == 0;
   }
-  // The linked course's starts marked in the weeks (added to those noted in
-  // the marks' generation).
+  // The linked course's starts marked in the weeks (added to those noted).
   void NoterMarque(std::uint32_t lie, TSemaines semaines) {
-    if (!Rapide_ || lie >= Marques_.size()) return;
-    TMarque& marque = Marques_[lie];
-    marque.Semaines = marque.Generation == Generation_ ? marque.Semaines | semaines : semaines;
-    marque.Generation = Generation_;
+    if (!Rapide_ || lie >= Marques_.Semaines.size()) return;
+    Marques_.Noter(lie, semaines);
   }
   // What a linked course found marked would mark, found marked indeed.
   bool MarqueTenue(const TValeursPlaces& valeurs, TSemaines semaines, std::uint32_t lie,
@@ -149,12 +182,15 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // course held at one time, the children of a course split among groups):
   // what was marked is noted by span too (its first place of the grid, its
   // length within the day, its reason: none or that of an occupation), for
-  // the marks' generation.
+  // the marks' generation. Read by the linked courses not found marked
+  // alone, the spans keep their generation in their entries and cost
+  // nothing to forget.
   struct TEtendue {
     std::uint32_t Generation = 0;
     TSemaines Semaines = 0;
   };
   std::vector<TEtendue> Etendues_;
+  std::uint32_t Generation_ = 1;
   static constexpr int LongueurMaximaleEtendue = 32;
   int LongueursEtendues_ = 0;
   // The span's entry; none for a span empty, longer than a day or than the
@@ -175,8 +211,7 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // Whether the marks were asked to stand in this walk of the linked courses:
   // at the first linked course that reads them.
   bool ValablesConnues_ = false;
-  std::vector<TMarque> Marques_;
-  std::uint32_t Generation_ = 1;
+  TSemainesNotees Marques_;
   const TValeursPlaces* ValeursMarquees_ = nullptr;
   std::uint64_t RemiseMarquee_ = 0;
   std::uint64_t EvaluationMarquee_ = 0;
