@@ -907,6 +907,16 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     connues.PlacesParJour = n;
     connues.NombreJours = Geometrie_.NombreJours;
     connues.Connues = 0;
+    connues.Interdictions = valeurs.Interdictions();
+  }
+  // No place made impossible since the starts known were found: they are
+  // the possible ones still, read without a test at each. Else the weeks
+  // not walked now are forgotten, and those walked found again, so that
+  // every week known holds its possible starts once this walk is done.
+  const bool exactes = connues.Interdictions == valeurs.Interdictions();
+  if (!unePlace && n <= 64 && !exactes) {
+    connues.Connues &= w;
+    connues.Interdictions = valeurs.Interdictions();
   }
   // A single week faces none but itself.
   const bool uneSemaine = (semaines & (semaines - 1)) == 0;
@@ -1010,7 +1020,11 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
         std::uint64_t& mot =
             connues.Mots[static_cast<std::size_t>(i) * JoursMaximum + static_cast<std::size_t>(jour)];
         std::uint64_t possibles = 0;
-        if (connue) {
+        if (connue && exactes) {
+          possibles = mot;
+          ZEM_ASSERT_MSG(possibles == valeurs.PlacesPossibles(i, jour * n, n),
+                         "the starts known stay possible while no place is made impossible");
+        } else if (connue) {
           possibles = mot;
           for (std::uint64_t p = mot; p != 0; p &= p - 1) {
             const int q = std::countr_zero(p);

@@ -385,7 +385,8 @@ class TEvaluationRessource {
   // 52) and day, for the weeks of Connues (days of 64 places at most). The
   // resources of one course are weighed one after another on the same table,
   // whose impossible places stay so while its Remise and Forme hold: a start
-  // kept possible is read again, the others need not be.
+  // kept possible is read again, the others need not be; and while its
+  // Interdictions holds too, none is.
   struct TPossibles {
     const TValeursPlaces* Valeurs = nullptr;
     std::uint64_t Remise = 0;
@@ -393,6 +394,9 @@ class TEvaluationRessource {
     std::int32_t PlacesParJour = 0;
     std::int32_t NombreJours = 0;
     TSemaines Connues = 0;
+    // The table's Interdictions when every week of Connues held its
+    // possible starts.
+    std::uint64_t Interdictions = 0;
     std::array<std::uint64_t, 53 * JoursMaximum> Mots{};
   };
   // Everything PreparerPoids reads, for the weights JourEvalue_ holds: the

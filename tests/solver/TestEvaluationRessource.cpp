@@ -691,6 +691,60 @@ TEST(EvaluationRessource, ThePossibleStartsOfATableFollowItsPlacesMadePossibleAg
   EXPECT_EQ(ecole.Semaine(valeurs), ecole.Semaine(attendues));
 }
 
+// The possible starts found on a table are read again without a test at
+// each only while no place of it has been made impossible since: each way
+// of marking a place impossible between two weighings on the same table
+// leaves the table as the marks made before both (the check that a start
+// read so is possible stops the run otherwise).
+TEST(EvaluationRessource, ThePossibleStartsOfATableFollowItsPlacesMadeImpossible) {
+  EcoleJours ecole;
+  const std::uint32_t cours = ecole.Cours(GenreClasse);
+  ecole.Place(GenreClasse, 12, 2);
+  ecole.m.Indexer();
+  const TIndexSemaines index(S({1}));
+  TReserveVI reserve;
+  struct Cas {
+    std::string nom;
+    std::function<void(TValeursPlaces&)> marquer;
+    // Places that the marks make impossible in week 1.
+    std::vector<std::int32_t> impossibles;
+  };
+  const std::vector<Cas> cas{
+      {"a place marked impossible",
+       [](TValeursPlaces& v) { v.MarquerPlaceImpossible(1, 2, TIdentifiantsSource{}, true, 10); },
+       {2}},
+      {"a day's places refused at once",
+       [](TValeursPlaces& v) {
+         v.MarquerPlacesSansEtapes(1, v.Index().Rang(1), 10, 10, 0b1000001000, 10);
+       },
+       {13, 19}},
+      {"a place interdicted",
+       [](TValeursPlaces& v) { v.Interdire(1, 31, TIdentifiantsSource{}, true, true, 10); },
+       {31}},
+  };
+  for (const Cas& c : cas) {
+    TValeursPlaces attendues(ecole.m.Geometrie, index, reserve);
+    c.marquer(attendues);
+    TEvaluationRessource neuve(ecole.m, ecole.p, S({1}));
+    neuve.EvaluerRessourcesDuCours(cours, S({1}), attendues);
+    neuve.EvaluerRessourcesDuCours(cours, S({1}), attendues);
+
+    TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+    TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+    e.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+    const std::uint64_t remise = valeurs.Remise();
+    c.marquer(valeurs);
+    // Nothing made possible again: the starts known are read again.
+    ASSERT_EQ(valeurs.Remise(), remise) << c.nom;
+    e.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+    EXPECT_EQ(ecole.Semaine(valeurs), ecole.Semaine(attendues)) << c.nom;
+    for (const std::int32_t place : c.impossibles) {
+      EXPECT_FALSE(valeurs.EstSemainePossible(1, place)) << c.nom << " " << place;
+      EXPECT_EQ(valeurs.Valeur(1, place), ValeurPlace::Impossible) << c.nom << " " << place;
+    }
+  }
+}
+
 // The cache answers for the picture it was computed on: every change of the
 // resource's day clears it, and InvaliderJour does when placements change
 // behind the picture.
