@@ -210,6 +210,50 @@ TEST(EvaluationRessource, AStartPastTheFirstWordOfAWideDayIsWeighedWhole) {
   EXPECT_NE(valeurs[1], valeurs[3]);
 }
 
+// A wide day whose picture holds places past the first word of its sets is
+// read whole, by every start weighed at once as by one place: the same day
+// shifted past 40 unavailable places gives every start the value it has on
+// a day of 40 places.
+TEST(EvaluationRessource, ADayHoldingPlacesPastTheFirstWordIsReadWhole) {
+  // The values of the starts of the course on the day of the width given,
+  // its first places unavailable, a course of the class placed 30 places
+  // further: every start weighed at once, and one by one.
+  const auto valeurs = [](std::int32_t placesParJour, std::int32_t decalage) {
+    TModelePlacement m = ModeleDeTest();
+    m.Geometrie = TGeometrie::De(1, placesParJour, placesParJour);
+    TParametresEvaluation p;
+    p.MinimumParRessource = -100000;
+    p.MaximumParRessource = 100000;
+    const std::uint32_t cours = m.AjouterCours({.Duree = 2});
+    m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    const std::uint32_t place = m.AjouterCours(
+        {.Duree = 2, .Place = decalage + 30, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    m.AjouterLien(place, GenreClasse, 1, Hebdo::Annee);
+    if (decalage > 0)
+      m.AjouterDisponibilite({.GenreArticle = ArticleClasse,
+                              .NumeroArticle = 1,
+                              .GenreDisponibilite = IndisponibiliteDure,
+                              .PlaceDebut = 0,
+                              .PlaceFin = decalage - 1});
+    m.Indexer();
+    const TIndexSemaines index(S({1}));
+    TReserveVI reserve;
+    TValeursPlaces table(m.Geometrie, index, reserve);
+    TEvaluationRessource e(m, p, S({1}));
+    e.DemiJourneeMaximale = 10;
+    e.EvaluerRessourcesDuCours(cours, S({1}), table);
+    std::vector<std::pair<std::int32_t, std::int32_t>> v;
+    for (std::int32_t debut = 0; debut < 28; debut += 3)
+      v.emplace_back(table.Valeur(1, decalage + debut),
+                     e.ValeurRessourcesDuCours(cours, decalage + debut, S({1})));
+    return v;
+  };
+  const auto attendues = valeurs(40, 0);
+  EXPECT_EQ(valeurs(80, 40), attendues);
+  // The course placed weighs on the starts: the case asks something.
+  EXPECT_NE(attendues.front(), attendues.back());
+}
+
 // A school of one class, one teacher and one room, and the course of two
 // places to place (week 1 evaluated).
 struct EcoleJours {
