@@ -217,8 +217,8 @@ void TEvaluationRessource::ReprendreImage(const std::vector<JourEvaluation>& ima
       std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(i), n, debut);
       i += n;
       if (vider && n < jours)
-        std::fill(debut + static_cast<std::ptrdiff_t>(n), debut + static_cast<std::ptrdiff_t>(jours),
-                  JourEvaluation{});
+        std::fill(debut + static_cast<std::ptrdiff_t>(n),
+                  debut + static_cast<std::ptrdiff_t>(jours), JourEvaluation{});
     });
   }
   ZEM_ASSERT_MSG(i == image.size(), "a picture taken back covers the weeks it was made for");
@@ -986,8 +986,10 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // The possible starts of one day (bit q for its place q, days of 64
     // places at most): those its entry lacks worked out and kept first, then
     // every value read from the entry, a word of starts at a time rather
-    // than a test at each.
-    const auto ajouterJour = [&](int jour, std::uint64_t possibles) {
+    // than a test at each. Inline: the walk of a week's days calls it from
+    // two places, and every day with a possible start comes through it.
+    const auto ajouterJour = [&](int jour,
+                                 std::uint64_t possibles) __attribute__((always_inline)) {
       // A day whose entry keeps every start asked for is read from it
       // without being prepared.
       TJourValeurs* const completes =
