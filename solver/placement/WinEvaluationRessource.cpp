@@ -87,6 +87,7 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t numer
   // picture taken back whole from the kept counts, as most are right after,
   // overwrites every day without their being emptied first.
   AVider_ = true;
+  HorsPremierMot_ = false;
   Genre_ = genre;
   Numero_ = numero;
   Occupation = 0;
@@ -194,17 +195,32 @@ void TEvaluationRessource::ReprendreImage(const std::vector<JourEvaluation>& ima
   // emptied only where the picture does not overwrite them.
   const bool vider = AVider_;
   AVider_ = false;
+  NoterEcriture();
   const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
   std::size_t i = 0;
-  Hebdo::PourChaque(Semaines_, [&](int w) {
-    const auto debut = Jours_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(w) * jours);
-    const std::size_t n = std::min(jours, image.size() - i);
-    std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(i), n, debut);
-    i += n;
-    if (vider && n < jours)
-      std::fill(debut + static_cast<std::ptrdiff_t>(n), debut + static_cast<std::ptrdiff_t>(jours),
-                JourEvaluation{});
-  });
+  if (!MotsHautsEcrits_) {
+    // The picture and the image, made on the same grid and settings, hold
+    // nothing past the first words of their sets: only those are copied.
+    Hebdo::PourChaque(Semaines_, [&](int w) {
+      JourEvaluation* const debut = Jours_.data() + static_cast<std::size_t>(w) * jours;
+      const std::size_t n = std::min(jours, image.size() - i);
+      for (std::size_t d = 0; d < n; ++d) CopierPremiersMots(image[i + d], debut[d]);
+      i += n;
+      if (vider)
+        for (std::size_t d = n; d < jours; ++d) CopierPremiersMots(JourEvaluation{}, debut[d]);
+    });
+  } else {
+    Hebdo::PourChaque(Semaines_, [&](int w) {
+      const auto debut =
+          Jours_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(w) * jours);
+      const std::size_t n = std::min(jours, image.size() - i);
+      std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(i), n, debut);
+      i += n;
+      if (vider && n < jours)
+        std::fill(debut + static_cast<std::ptrdiff_t>(n),
+                  debut + static_cast<std::ptrdiff_t>(jours), JourEvaluation{});
+    });
+  }
   ZEM_ASSERT_MSG(i == image.size(), "a picture taken back covers the weeks it was made for");
 #ifdef ZEM_INVARIANTS
   std::vector<JourEvaluation> repris;
@@ -224,6 +240,7 @@ void TEvaluationRessource::ReprendreJour(std::span<const std::uint16_t> comptes,
   ZEM_ASSERT_MSG(debut + static_cast<std::size_t>(Geometrie_.PlacesParJour) <= comptes.size(),
                  "the counts cover the weeks covered");
   if (AVider_) Vider();
+  NoterEcriture();
   JourOccupe(comptes.data() + debut, jour, JourModifiable(semaine, jour));
 }
 
@@ -250,6 +267,15 @@ void TEvaluationRessource::MarquerIndisponibilite(std::int32_t premiere, std::in
           [](JourEvaluation& j, int, int, int, const TEnsemble256& plage) {
             Ensemble256::Unir(j.Indisponibles, plage);
           });
+}
+
+std::uint64_t TEvaluationRessource::HorsPremierMot(const JourEvaluation& j,
+                                                  const TEnsemble256* appariees) {
+  std::uint64_t ailleurs = 0;
+  for (std::size_t k = 1; k < 4; ++k)
+    ailleurs |= j.Occupees.Mots[k] | j.Voeux.Mots[k] | j.Indisponibles.Mots[k] |
+                j.IndisponiblesSouples.Mots[k] | (appariees != nullptr ? appariees->Mots[k] : 0);
+  return ailleurs;
 }
 
 void TEvaluationRessource::ReserverMidi(JourEvaluation& j) const {
@@ -540,11 +566,9 @@ void TEvaluationRessource::PreparerJourEvalue(std::uint32_t cours, int semaine,
   d.Appariees = semaineAppariee != semaine && Hebdo::Contient(Semaines_, semaineAppariee)
                     ? Jour(semaineAppariee, jour).Occupees
                     : TEnsemble256{};
-  std::uint64_t ailleurs = 0;
-  for (const TEnsemble256* e : std::initializer_list<const TEnsemble256*>{
-           &j.Occupees, &d.Appariees, &j.Voeux, &d.Indisponibles})
-    ailleurs |= e->Mots[1] | e->Mots[2] | e->Mots[3];
-  d.PremierMot = ailleurs == 0;
+  d.PremierMot = !HorsPremierMot_ || HorsPremierMot(j, &d.Appariees) == 0;
+  ZEM_ASSERT_MSG(HorsPremierMot_ || HorsPremierMot(j, &d.Appariees) == 0,
+                 "a picture written within the first words of its sets holds nothing beyond");
   TReglagesNumerotes* r = ReglagesDuJour(jour);
   d.Reglages = r != nullptr ? r->Reglages : ReglagesJour(jour);
   if (d.PremierMot) {
@@ -671,7 +695,7 @@ void TEvaluationRessource::PreparerPoids(std::uint32_t cours, TPonderation& d) {
   d.NumeroPoids = PoidsNumerotes_.Numero;
 }
 
-void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
+inline void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
   const TModelePlacement& m = *Modele_;
   const std::int32_t occupation = Genre_ == GenreProfesseur ? Occupation : 0;
   const std::int32_t duree = m.EstCours(cours) ? m.Duree[cours] : 1;
@@ -687,6 +711,12 @@ void TEvaluationRessource::PreparerPoidsEvalues(std::uint32_t cours) {
                EntreesPoids_.NombreJours == Geometrie_.NombreJours);
     return;
   }
+  PreparerPoidsNouveaux(cours, occupation, duree);
+}
+
+void TEvaluationRessource::PreparerPoidsNouveaux(std::uint32_t cours, std::int32_t occupation,
+                                                 std::int32_t duree) {
+  const TModelePlacement& m = *Modele_;
   TEntreesPoids e;
   e.Criteres = m.Parametres.Criteres;
   e.Genre = Genre_;
@@ -860,12 +890,10 @@ inline TEvaluationRessource::TJourValeurs* TEvaluationRessource::ValeursJourComp
   // What PreparerJourEvalue then PreparerValeursJour find, read from the
   // first words of the sets alone: the day's sets must lie there, and its
   // settings be numbered already.
-  std::uint64_t ailleurs = 0;
-  for (std::size_t k = 1; k < 4; ++k)
-    ailleurs |= j.Occupees.Mots[k] | j.Voeux.Mots[k] | j.Indisponibles.Mots[k] |
-                j.IndisponiblesSouples.Mots[k] |
-                (apparie != nullptr ? apparie->Occupees.Mots[k] : 0);
-  if (ailleurs != 0 || jour < 0 || jour >= JoursMaximum ||
+  const TEnsemble256* paire = apparie != nullptr ? &apparie->Occupees : nullptr;
+  ZEM_ASSERT_MSG(HorsPremierMot_ || HorsPremierMot(j, paire) == 0,
+                 "a picture written within the first words of its sets holds nothing beyond");
+  if ((HorsPremierMot_ && HorsPremierMot(j, paire) != 0) || jour < 0 || jour >= JoursMaximum ||
       (JoursRegles_ & (1u << jour)) == 0)
     return nullptr;
   const std::uint32_t reglages = ReglagesNumerotes_[static_cast<std::size_t>(jour)].Numero;
@@ -907,6 +935,16 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     connues.PlacesParJour = n;
     connues.NombreJours = Geometrie_.NombreJours;
     connues.Connues = 0;
+    connues.Interdictions = valeurs.Interdictions();
+  }
+  // No place made impossible since the starts known were found: they are
+  // the possible ones still, read without a test at each. Else the weeks
+  // not walked now are forgotten, and those walked found again, so that
+  // every week known holds its possible starts once this walk is done.
+  const bool exactes = connues.Interdictions == valeurs.Interdictions();
+  if (!unePlace && n <= 64 && !exactes) {
+    connues.Connues &= w;
+    connues.Interdictions = valeurs.Interdictions();
   }
   // A single week faces none but itself.
   const bool uneSemaine = (semaines & (semaines - 1)) == 0;
@@ -948,8 +986,10 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // The possible starts of one day (bit q for its place q, days of 64
     // places at most): those its entry lacks worked out and kept first, then
     // every value read from the entry, a word of starts at a time rather
-    // than a test at each.
-    const auto ajouterJour = [&](int jour, std::uint64_t possibles) {
+    // than a test at each. Inline: the walk of a week's days calls it from
+    // two places, and every day with a possible start comes through it.
+    const auto ajouterJour = [&](int jour,
+                                 std::uint64_t possibles) __attribute__((always_inline)) {
       // A day whose entry keeps every start asked for is read from it
       // without being prepared.
       TJourValeurs* const completes =
@@ -1005,10 +1045,22 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // A week the resources before found keeps at most their starts: only
     // they are read again.
     const bool connue = Hebdo::Contient(connues.Connues, i);
+    std::uint64_t* const mots = connues.Mots.data() + static_cast<std::size_t>(i) * JoursMaximum;
+    std::uint8_t& jours = connues.Jours[static_cast<std::size_t>(i)];
+    if (n <= 64 && connue && exactes) {
+      // The week as found: only its days with a possible start are visited.
+      for (unsigned reste = jours; reste != 0; reste &= reste - 1) {
+        const int jour = std::countr_zero(reste);
+        ZEM_ASSERT_MSG(mots[jour] == valeurs.PlacesPossibles(i, jour * n, n),
+                       "the starts known stay possible while no place is made impossible");
+        ajouterJour(jour, mots[jour]);
+      }
+      return;
+    }
+    if (n <= 64) jours = 0;
     for (int jour = 0; jour < Geometrie_.NombreJours; ++jour) {
       if (n <= 64) {
-        std::uint64_t& mot =
-            connues.Mots[static_cast<std::size_t>(i) * JoursMaximum + static_cast<std::size_t>(jour)];
+        std::uint64_t& mot = mots[jour];
         std::uint64_t possibles = 0;
         if (connue) {
           possibles = mot;
@@ -1022,7 +1074,10 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
           possibles = valeurs.PlacesPossibles(i, jour * n, n);
         }
         mot = possibles;
-        if (possibles != 0) ajouterJour(jour, possibles);
+        if (possibles != 0) {
+          jours = static_cast<std::uint8_t>(jours | 1u << jour);
+          ajouterJour(jour, possibles);
+        }
       } else {
         bool prepare = false;
         for (int q = 0; q < n; ++q) {

@@ -226,6 +226,7 @@ class TEvaluationRessource {
     derniere = std::min(derniere, Geometrie_.DernierePlaceDeLaSemaine);
     if (premiere > derniere) return;
     if (AVider_) Vider();
+    NoterEcriture();
     int jour = premiere / n;
     for (std::int32_t debut = jour * n; debut <= derniere; ++jour, debut += n) {
       const int q0 = std::max(premiere - debut, 0);
@@ -251,6 +252,35 @@ class TEvaluationRessource {
       e.Mots[static_cast<std::size_t>(k)] = sous(fin - 64 * k) & ~sous(debut - 64 * k);
     return e;
   }
+  // Whether a day of the picture may hold a place beyond the first word of
+  // its sets: written only on a grid of more than 64 places a day, or with
+  // a lunch range reaching past them (pictures taken back are made on the
+  // same grid and settings). Else a day's sets are read from their first
+  // words without looking at the others.
+  bool HorsPremierMot_ = false;
+  // Whether the picture has ever been so written: until then, every word
+  // past the first of every set of every day is 0.
+  bool MotsHautsEcrits_ = false;
+  void NoterEcriture() {
+    if (Geometrie_.PlacesParJour > 64 || Modele_->Parametres.FinDemiPension > 64) {
+      HorsPremierMot_ = true;
+      MotsHautsEcrits_ = true;
+    }
+  }
+  // The half-days and the first words of the sets of a day copied over a
+  // day whose other words are 0, as the copied day's are.
+  static void CopierPremiersMots(const JourEvaluation& de, JourEvaluation& vers) {
+    vers.Matin = de.Matin;
+    vers.MiJournee = de.MiJournee;
+    vers.ApresMidi = de.ApresMidi;
+    vers.Indisponibles.Mots[0] = de.Indisponibles.Mots[0];
+    vers.IndisponiblesSouples.Mots[0] = de.IndisponiblesSouples.Mots[0];
+    vers.Voeux.Mots[0] = de.Voeux.Mots[0];
+    vers.Occupees.Mots[0] = de.Occupees.Mots[0];
+  }
+  // The words past the first of the day's sets and of the paired week's
+  // places (nullptr for none), or-ed.
+  static std::uint64_t HorsPremierMot(const JourEvaluation& j, const TEnsemble256* appariees);
   // The day from the counts of its places, written over j.
   void JourOccupe(const std::uint16_t* comptes, int jour, JourEvaluation& j) const;
   // The lunch range of a half-board day reserved in its picture.
@@ -385,7 +415,8 @@ class TEvaluationRessource {
   // 52) and day, for the weeks of Connues (days of 64 places at most). The
   // resources of one course are weighed one after another on the same table,
   // whose impossible places stay so while its Remise and Forme hold: a start
-  // kept possible is read again, the others need not be.
+  // kept possible is read again, the others need not be; and while its
+  // Interdictions holds too, none is.
   struct TPossibles {
     const TValeursPlaces* Valeurs = nullptr;
     std::uint64_t Remise = 0;
@@ -393,7 +424,12 @@ class TEvaluationRessource {
     std::int32_t PlacesParJour = 0;
     std::int32_t NombreJours = 0;
     TSemaines Connues = 0;
+    // The table's Interdictions when every week of Connues held its
+    // possible starts.
+    std::uint64_t Interdictions = 0;
     std::array<std::uint64_t, 53 * JoursMaximum> Mots{};
+    // By week, the days (bit d for day d) with a possible start.
+    std::array<std::uint8_t, 53> Jours{};
   };
   // Everything PreparerPoids reads, for the weights JourEvalue_ holds: the
   // links of a resource weighed one after another mostly read the same.
@@ -515,8 +551,13 @@ class TEvaluationRessource {
   TEntreesPoids EntreesPoids_{};
   bool PoidsPrets_ = false;
   // PreparerPoids into JourEvalue_, unless it holds the weights of the same
-  // inputs already, or the table shared now keeps them.
-  void PreparerPoidsEvalues(std::uint32_t cours);
+  // inputs already, or the table shared now keeps them. Inline: every
+  // resource weighed asks, most often with the inputs it had; the others
+  // go to PreparerPoidsNouveaux (the course's duration and the occupation
+  // that weighs a free day given).
+  [[gnu::always_inline]] inline void PreparerPoidsEvalues(std::uint32_t cours);
+  [[gnu::noinline]] void PreparerPoidsNouveaux(std::uint32_t cours, std::int32_t occupation,
+                                               std::int32_t duree);
   std::uint32_t NumeroPoids(const TClePoids& poids) const;
   // The counters of a day whose sets lie in their first words, looked up
   // from the hash of its settings' number and its other sets (HacheJour)

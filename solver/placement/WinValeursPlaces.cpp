@@ -237,6 +237,7 @@ void TValeursPlaces::Copier(const TValeursPlaces& autre) {
   Valeurs_ = autre.Valeurs_;
   DomaineImpossible_ = autre.DomaineImpossible_;
   DomaineImpossibleOuAssoupli_ = autre.DomaineImpossibleOuAssoupli_;
+  ++Interdictions_;
   ReinitialiserEtape();
   CleCours_ = autre.CleCours_;
   CleRestriction_ = autre.CleRestriction_;
@@ -282,6 +283,7 @@ void TValeursPlaces::ReprendrePlace(const TValeursPlaces& autre, TSemaines semai
   const std::size_t c = Case(place);
   DomaineImpossible_[c] = (DomaineImpossible_[c] & ~semaines) |
                           (semaines & autre.DomaineImpossible_[autre.Case(place)]);
+  ++Interdictions_;
   DomaineImpossibleOuAssoupli_[c] =
       (DomaineImpossibleOuAssoupli_[c] & ~semaines) |
       (semaines & autre.DomaineImpossibleOuAssoupli_[autre.Case(place)]);

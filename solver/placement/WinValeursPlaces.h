@@ -466,6 +466,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     // not written.
     Etape_ += n;
     if (refusees == 0) return;
+    ++Interdictions_;
     ZEM_ASSERT(premiere >= 0 && premiere + nombre <= NombrePlaces_);
     // The tables' cells of the run taken once: the writes could otherwise
     // be those of the tables' own fields.
@@ -567,6 +568,10 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   bool EstSemainePossible(int semaine, int place) const {
     return !Hebdo::Contient(DomaineImpossible_[Case(place)], semaine);
   }
+  // Changes at every mark that may make a place impossible in some week:
+  // while it holds, and Remise too, every place keeps its impossible weeks,
+  // so that the possible starts a walk found are still the possible ones.
+  std::uint64_t Interdictions() const { return Interdictions_; }
   // False for an empty set.
   bool EstPossible(TSemaines semaines, int place) const {
     return semaines != 0 && (semaines & DomaineImpossible_[Case(place)]) == 0;
@@ -657,6 +662,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     if (impossible) {
       DomaineImpossible_[c] |= semaines;
       e.Impossible |= semaines;
+      ++Interdictions_;
     }
   }
   // The place impossible in the week (its cell at rang, none for -1): the
@@ -697,6 +703,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
 
   std::vector<TSemaines> DomaineImpossible_;
   std::vector<TSemaines> DomaineImpossibleOuAssoupli_;
+  // Every write of DomaineImpossible_ that may add a week counts here.
+  std::uint64_t Interdictions_ = 0;
   std::vector<TEtapePlace> Etapes_;
   // The step numbers have gone round: every place back to no step.
   void RecommencerEtapes();

@@ -210,6 +210,50 @@ TEST(EvaluationRessource, AStartPastTheFirstWordOfAWideDayIsWeighedWhole) {
   EXPECT_NE(valeurs[1], valeurs[3]);
 }
 
+// A wide day whose picture holds places past the first word of its sets is
+// read whole, by every start weighed at once as by one place: the same day
+// shifted past 40 unavailable places gives every start the value it has on
+// a day of 40 places.
+TEST(EvaluationRessource, ADayHoldingPlacesPastTheFirstWordIsReadWhole) {
+  // The values of the starts of the course on the day of the width given,
+  // its first places unavailable, a course of the class placed 30 places
+  // further: every start weighed at once, and one by one.
+  const auto valeurs = [](std::int32_t placesParJour, std::int32_t decalage) {
+    TModelePlacement m = ModeleDeTest();
+    m.Geometrie = TGeometrie::De(1, placesParJour, placesParJour);
+    TParametresEvaluation p;
+    p.MinimumParRessource = -100000;
+    p.MaximumParRessource = 100000;
+    const std::uint32_t cours = m.AjouterCours({.Duree = 2});
+    m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    const std::uint32_t place = m.AjouterCours(
+        {.Duree = 2, .Place = decalage + 30, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    m.AjouterLien(place, GenreClasse, 1, Hebdo::Annee);
+    if (decalage > 0)
+      m.AjouterDisponibilite({.GenreArticle = ArticleClasse,
+                              .NumeroArticle = 1,
+                              .GenreDisponibilite = IndisponibiliteDure,
+                              .PlaceDebut = 0,
+                              .PlaceFin = decalage - 1});
+    m.Indexer();
+    const TIndexSemaines index(S({1}));
+    TReserveVI reserve;
+    TValeursPlaces table(m.Geometrie, index, reserve);
+    TEvaluationRessource e(m, p, S({1}));
+    e.DemiJourneeMaximale = 10;
+    e.EvaluerRessourcesDuCours(cours, S({1}), table);
+    std::vector<std::pair<std::int32_t, std::int32_t>> v;
+    for (std::int32_t debut = 0; debut < 28; debut += 3)
+      v.emplace_back(table.Valeur(1, decalage + debut),
+                     e.ValeurRessourcesDuCours(cours, decalage + debut, S({1})));
+    return v;
+  };
+  const auto attendues = valeurs(40, 0);
+  EXPECT_EQ(valeurs(80, 40), attendues);
+  // The course placed weighs on the starts: the case asks something.
+  EXPECT_NE(attendues.front(), attendues.back());
+}
+
 // A school of one class, one teacher and one room, and the course of two
 // places to place (week 1 evaluated).
 struct EcoleJours {
@@ -689,6 +733,60 @@ TEST(EvaluationRessource, ThePossibleStartsOfATableFollowItsPlacesMadePossibleAg
   valeurs.Copier(vide);
   e.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
   EXPECT_EQ(ecole.Semaine(valeurs), ecole.Semaine(attendues));
+}
+
+// The possible starts found on a table are read again without a test at
+// each only while no place of it has been made impossible since: each way
+// of marking a place impossible between two weighings on the same table
+// leaves the table as the marks made before both (the check that a start
+// read so is possible stops the run otherwise).
+TEST(EvaluationRessource, ThePossibleStartsOfATableFollowItsPlacesMadeImpossible) {
+  EcoleJours ecole;
+  const std::uint32_t cours = ecole.Cours(GenreClasse);
+  ecole.Place(GenreClasse, 12, 2);
+  ecole.m.Indexer();
+  const TIndexSemaines index(S({1}));
+  TReserveVI reserve;
+  struct Cas {
+    std::string nom;
+    std::function<void(TValeursPlaces&)> marquer;
+    // Places that the marks make impossible in week 1.
+    std::vector<std::int32_t> impossibles;
+  };
+  const std::vector<Cas> cas{
+      {"a place marked impossible",
+       [](TValeursPlaces& v) { v.MarquerPlaceImpossible(1, 2, TIdentifiantsSource{}, true, 10); },
+       {2}},
+      {"a day's places refused at once",
+       [](TValeursPlaces& v) {
+         v.MarquerPlacesSansEtapes(1, v.Index().Rang(1), 10, 10, 0b1000001000, 10);
+       },
+       {13, 19}},
+      {"a place interdicted",
+       [](TValeursPlaces& v) { v.Interdire(1, 31, TIdentifiantsSource{}, true, true, 10); },
+       {31}},
+  };
+  for (const Cas& c : cas) {
+    TValeursPlaces attendues(ecole.m.Geometrie, index, reserve);
+    c.marquer(attendues);
+    TEvaluationRessource neuve(ecole.m, ecole.p, S({1}));
+    neuve.EvaluerRessourcesDuCours(cours, S({1}), attendues);
+    neuve.EvaluerRessourcesDuCours(cours, S({1}), attendues);
+
+    TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+    TEvaluationRessource e(ecole.m, ecole.p, S({1}));
+    e.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+    const std::uint64_t remise = valeurs.Remise();
+    c.marquer(valeurs);
+    // Nothing made possible again: the starts known are read again.
+    ASSERT_EQ(valeurs.Remise(), remise) << c.nom;
+    e.EvaluerRessourcesDuCours(cours, S({1}), valeurs);
+    EXPECT_EQ(ecole.Semaine(valeurs), ecole.Semaine(attendues)) << c.nom;
+    for (const std::int32_t place : c.impossibles) {
+      EXPECT_FALSE(valeurs.EstSemainePossible(1, place)) << c.nom << " " << place;
+      EXPECT_EQ(valeurs.Valeur(1, place), ValeurPlace::Impossible) << c.nom << " " << place;
+    }
+  }
 }
 
 // The cache answers for the picture it was computed on: every change of the
