@@ -167,7 +167,7 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
     TContrainteIndirecteCours::AppliquerAuxCoursLies(liens, valeurs, semaines);
     return;
   }
-  Violable.Initialiser(valeurs, semaines);
+  Violable.Commencer(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   // Summed by day, the counters of a daily maximum alone may be kept by day.
   ParJourDemande_ = true;
@@ -177,7 +177,7 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
 #ifdef ZEM_ASSERTIONS
   VerifierCoursTenus(liens, valeurs, semaines);
 #endif
-  Violable.Initialiser(valeurs, semaines);
+  Violable.Commencer(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   RendreValeursIntermediaires(valeurs, semaines);
   DecomptesParJour_ = false;
