@@ -367,6 +367,41 @@ TEST(TContraintesMatieres, ADayMaximumTheCoursePassesAloneRefusesEveryDay) {
   }
 }
 
+// Among many linked courses of subjects outside the pair, some numbered past
+// every subject of the class's records, the one course of the pair's other
+// subject is found wherever it stands in the class's links.
+TEST(TContraintesMatieres, TheCourseOfThePairIsFoundAmongManyOthers) {
+  constexpr std::uint32_t Lointaine = 40;
+  constexpr int Autres = 9;
+  for (int rang = 0; rang <= Autres; ++rang) {
+    BancRegles b;
+    b.m.Geometrie = TGeometrie::De(5, 10, 10);
+    b.m.DefinirPartie(1, 1);
+    b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeJournee));
+    b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeJournee));
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 1, .Matiere = Maths});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    auto poser = [&](std::uint32_t matiere, std::int32_t place) {
+      const std::uint32_t autre = b.m.AjouterCours({.Duree = 1,
+                                                    .Place = place,
+                                                    .Etat = Pose,
+                                                    .DomaineCours = Hebdo::Annee,
+                                                    .Matiere = matiere});
+      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    };
+    for (int k = 0; k <= Autres; ++k) {
+      if (k == rang)
+        poser(Francais, 0);
+      else
+        poser(k % 2 == 0 ? Physique : Lointaine, 30 + k);
+    }
+    b.Preparer();
+    b.Evaluer(cours);
+    b.Verifier({{1, 7, Imp, R({15})}, {2, 3, Imp, R({15})}, {1, 12, -10}, {1, 22, 0}},
+               "French at rank " + std::to_string(rang));
+  }
+}
+
 // Whether a course teaches one of some subjects to a resource answers as the
 // list of its subjects for that resource does: its own subject, and those
 // of its resource lines for that resource only.

@@ -379,6 +379,15 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   NombreCouples_ = retenues->size();
   while (Couples_.size() < NombreCouples_)
     Couples_.push_back(std::make_unique<TContrainteCoupleMatieres>(Raisons, this));
+  // The table reaches every course's subject, so that the walk of the
+  // linked courses reads it without a test of its bounds: subjects move
+  // only with the structure.
+  if (StructureCouverte_ != m.GenerationStructure()) {
+    const std::uint32_t plusGrande =
+        m.Matiere.empty() ? 0 : *std::max_element(m.Matiere.begin(), m.Matiere.end());
+    if (plusGrande >= DansCouples_.size()) DansCouples_.resize(plusGrande + 1, 0);
+    StructureCouverte_ = m.GenerationStructure();
+  }
   // DansCouples_ holds the subjects of MatieresCouples_ alone: the same
   // subjects as the last evaluation's (the same course evaluated again, or
   // another of the same subject) leave it as it is.
@@ -543,7 +552,7 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
   // has no week.
   const bool lignes = !m.LignesMatieres.empty();
   const std::uint8_t* const dansCouples = DansCouples_.data();
-  const std::size_t nombreMatieres = DansCouples_.size();
+  [[maybe_unused]] const std::size_t nombreMatieres = DansCouples_.size();
   // Nothing in the walk changes the model.
   const std::uint32_t* const matieres = m.Matiere.data();
   const std::size_t n = liens.size();
@@ -551,16 +560,20 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
   // weeks. Most are not concerned: the search runs apart from the call,
   // with nothing of the walk to keep across it, and reads the resource
   // lines only where the model has some.
-  const auto deSesMatieres = [&](std::size_t i) {
+  const auto dansSesMatieres = [&](std::size_t i) -> std::uint8_t {
     const std::uint32_t matiere = matieres[prepares[i].Cours];
-    return matiere < nombreMatieres && dansCouples[matiere] != 0;
+    ZEM_ASSERT(matiere < nombreMatieres);
+    return dansCouples[matiere];
   };
+  const auto deSesMatieres = [&](std::size_t i) { return dansSesMatieres(i) != 0; };
   const auto suivant = [&]<bool Lignes>(std::size_t i) {
     for (; i < n; ++i) {
-      // Without resource lines, two links at a time past those whose
+      // Without resource lines, four links at a time past those whose
       // subject is in no pair.
       if constexpr (!Lignes) {
-        while (i + 1 < n && !deSesMatieres(i) && !deSesMatieres(i + 1)) i += 2;
+        while (i + 3 < n && (dansSesMatieres(i) | dansSesMatieres(i + 1) | dansSesMatieres(i + 2) |
+                             dansSesMatieres(i + 3)) == 0)
+          i += 4;
         if (i >= n) break;
       }
       const TLienPrepare& p = prepares[i];

@@ -266,6 +266,9 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   std::vector<std::uint32_t> MatieresCouples_;
   // By subject number, 1 for those of MatieresCouples_ (0, no subject, stays 0).
   std::vector<std::uint8_t> DansCouples_;
+  // The structure whose courses' subjects all fall within DansCouples_
+  // (none yet: no model's generation reaches the largest number).
+  std::uint64_t StructureCouverte_ = UINT64_MAX;
   bool DansCouples(std::uint32_t matiere) const {
     return matiere != 0 && matiere < DansCouples_.size() && DansCouples_[matiere] != 0;
   }
