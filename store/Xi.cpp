@@ -210,6 +210,9 @@ TPrefixeXi PrefixeDe(const TIndexXi& index, const std::uint8_t* article) {
   return TPrefixeXi{LireGrosBout(octets), LireGrosBout(octets + 8)};
 }
 
+// The prefix of a key without segments (index 0's): no bytes, whole.
+constexpr TPrefixeXi kPrefixeSansSegment{0, 1};
+
 // -1 or 1 when the prefixes order their keys, 0 when the keys are equal, 2
 // when the comparators must decide.
 int ComparerPrefixes(const TPrefixeXi& p, const TPrefixeXi& q) {
@@ -439,8 +442,28 @@ std::uint32_t Decaler(TIndexXi& index, std::uint32_t c, std::uint32_t p) {
 
 // Inserts an entry at position p (0-based). A full piece is split with the
 // index's reserve, or, without one, makes room by passing entries on.
-void InsererEntree(TIndexXi& index, std::uint32_t p, std::uint32_t numero,
-                   const TPrefixeXi& prefixe) {
+void InsererEntreeAilleurs(TIndexXi& index, std::uint32_t p, std::uint32_t numero,
+                           const TPrefixeXi& prefixe);
+inline void InsererEntree(TIndexXi& index, std::uint32_t p, std::uint32_t numero,
+                          const TPrefixeXi& prefixe) {
+  // Past the last entry, into a last piece with room: where most inserts go
+  // (records made in key order), told inline with nothing to move.
+  const std::uint32_t m = index.NombreMorceaux;
+  if (m != 0) {
+    TMorceauXi& dernier = *index.Morceaux[m - 1];
+    if (dernier.Nombre != 0 && dernier.Nombre < kPlein && p == index.Debuts[m - 1] + dernier.Nombre) {
+      index.MorceauCache = m - 1;
+      dernier.Numeros[dernier.Nombre] = numero;
+      dernier.Prefixes[dernier.Nombre] = prefixe;
+      ++dernier.Nombre;
+      return;
+    }
+  }
+  InsererEntreeAilleurs(index, p, numero, prefixe);
+}
+
+void InsererEntreeAilleurs(TIndexXi& index, std::uint32_t p, std::uint32_t numero,
+                           const TPrefixeXi& prefixe) {
   std::uint32_t c;
   if (index.NombreMorceaux == 0) {
     ZEM_ASSERT(index.Reserve && index.MorceauxAlloues >= 1);
@@ -517,33 +540,30 @@ std::uint32_t Trouve(TIndexXi& index, std::uint32_t rang) {
   return rang;
 }
 
-// The rank of the first entry of index k not below (key of `cle`, numero);
-// the key's prefix is left in `cible` when asked.
-std::uint32_t Rechercher(TStockXi& s, std::uint32_t k, const std::uint8_t* cle,
-                         std::uint32_t numero, bool complete, bool avecCache,
-                         TPrefixeXi* cible = nullptr) {
+// Whether (the key whose prefix is q, numero) is above the last entry of a
+// non-empty index, as the prefixes alone tell it: then it is above every
+// entry. The records a table makes in key order (new Idents, the rules of a
+// new class) go at the end with one comparison. (The entries are in the
+// prefixes' order, and a search compares the same way where the prefixes
+// decide.)
+bool ApresLeDernier(const TIndexXi& index, const TPrefixeXi& q, std::uint32_t numero) {
+  const TMorceauXi& dernier = *index.Morceaux[index.NombreMorceaux - 1];
+  const std::uint32_t i = dernier.Nombre - 1;
+  const int c = ComparerPrefixes(dernier.Prefixes[i], q);
+  return c == -1 || (c == 0 && dernier.Numeros[i] < numero);
+}
+
+std::uint32_t RangApresLeDernier(const TIndexXi& index) {
+  const std::uint32_t m = index.NombreMorceaux - 1;
+  return index.Debuts[m] + index.Morceaux[m]->Nombre + 1;
+}
+
+// The search of a non-empty index once the key's prefix q is known: the
+// key above the last entry is ruled out by the caller (a search for a stored
+// record, avecCache, does not ask).
+std::uint32_t RechercherPrefixe(TStockXi& s, std::uint32_t k, const std::uint8_t* cle,
+                                std::uint32_t numero, bool avecCache, const TPrefixeXi& q) {
   TIndexXi& index = s.Index[k];
-  const std::uint32_t n = s.NombreArticles;
-  if (avecCache && index.RangCache >= 1 && index.RangCache <= n &&
-      NumeroAuRangDe(index, index.RangCache) == numero)
-    return index.RangCache;
-  // Index 0 has no key: a search of it without a number finds no rank.
-  if (k == 0 && !complete && numero == 0) return 0;
-  const TPrefixeXi q = PrefixeDe(index, cle);
-  if (cible) *cible = q;
-  if (index.NombreMorceaux == 0) return 1;
-  // A key above the last entry, as the prefixes alone tell it, is above
-  // every entry: the records a table makes in key order (new Idents, the
-  // rules of a new class) go at the end with one comparison. (The entries
-  // are in the prefixes' order, and the search below compares the same way
-  // where the prefixes decide.)
-  if (!avecCache) {
-    const std::uint32_t m = index.NombreMorceaux - 1;
-    const TMorceauXi& dernier = *index.Morceaux[m];
-    const std::uint32_t i = dernier.Nombre - 1;
-    const int c = ComparerPrefixes(dernier.Prefixes[i], q);
-    if (c == -1 || (c == 0 && dernier.Numeros[i] < numero)) return index.Debuts[m] + dernier.Nombre + 1;
-  }
   // -1 below, 1 not below, 0 the very entry looked for.
   auto position = [&](const std::uint32_t* numeroEntree, const TPrefixeXi& p) {
     if (avecCache && *numeroEntree == numero) return 0;
@@ -578,6 +598,25 @@ std::uint32_t Rechercher(TStockXi& s, std::uint32_t k, const std::uint8_t* cle,
       b = milieu;
   }
   return index.Debuts[c] + b + 1;
+}
+
+// The rank of the first entry of index k not below (key of `cle`, numero);
+// the key's prefix is left in `cible` when asked.
+std::uint32_t Rechercher(TStockXi& s, std::uint32_t k, const std::uint8_t* cle,
+                         std::uint32_t numero, bool complete, bool avecCache,
+                         TPrefixeXi* cible = nullptr) {
+  TIndexXi& index = s.Index[k];
+  const std::uint32_t n = s.NombreArticles;
+  if (avecCache && index.RangCache >= 1 && index.RangCache <= n &&
+      NumeroAuRangDe(index, index.RangCache) == numero)
+    return index.RangCache;
+  // Index 0 has no key: a search of it without a number finds no rank.
+  if (k == 0 && !complete && numero == 0) return 0;
+  const TPrefixeXi q = PrefixeDe(index, cle);
+  if (cible) *cible = q;
+  if (index.NombreMorceaux == 0) return 1;
+  if (!avecCache && ApresLeDernier(index, q, numero)) return RangApresLeDernier(index);
+  return RechercherPrefixe(s, k, cle, numero, avecCache, q);
 }
 
 // The rank of a live record in index k. A comparator that does not give a
@@ -659,6 +698,17 @@ bool MemeCle(TStockXi& s, TIndexXi& index, std::uint32_t rang, const TPrefixeXi&
   return ComparerCles(index, Adresse(s, NumeroAuRangDe(index, rang)), cle) == 0;
 }
 
+// Where the buffer's key, whose prefix is q, goes in index k (1..n) under
+// that number: past the last entry, where most inserts go, told here
+// without a search.
+std::uint32_t RangDInsertion(TStockXi& s, std::uint32_t k, std::uint32_t numero,
+                             const TPrefixeXi& q) {
+  const TIndexXi& index = s.Index[k];
+  if (index.NombreMorceaux == 0) return 1;
+  if (ApresLeDernier(index, q, numero)) return RangApresLeDernier(index);
+  return RechercherPrefixe(s, k, Tampon(s), numero, false, q);
+}
+
 // No unique index may hold the buffer's key under another number than `exclu`.
 // The rank of the first key not below the buffer's is left in RangPrevu:
 // where a new record goes when no record has its key. For a change of the
@@ -676,8 +726,8 @@ bool VerifierUnicite(TStockXi& s, std::uint32_t exclu, const std::uint8_t* ancie
     TIndexXi& index = s.Index[k];
     if (!index.Unique) continue;
     if (ancien && CleInchangee(s, index, ancien)) continue;
-    TPrefixeXi q;
-    const std::uint32_t rang = Rechercher(s, k, Tampon(s), 0, false, false, &q);
+    const TPrefixeXi q = PrefixeDe(index, Tampon(s));
+    const std::uint32_t rang = RangDInsertion(s, k, 0, q);
     index.RangPrevu = rang;
     index.PrefixePrevu = q;
     if (rang > s.NombreArticles) continue;
@@ -1300,20 +1350,22 @@ bool Poser(void* handle, TStockXi& s, std::uint32_t numero, std::uint32_t rang0,
   }
   if (noter && !Noter(s, 'I', numero, nullptr)) return false;
   // Every rank first, and every piece the insert needs, before any change.
+  bool reserves = false;  // most inserts need none
   try {
     for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
       TIndexXi& index = s.Index[k];
       // A unique index holds no key equal to the new one: the check found its rank.
       if (k == 0) {
         index.RangPrevu = rang0;
-        index.PrefixePrevu = PrefixeDe(index, Tampon(s));
+        index.PrefixePrevu = kPrefixeSansSegment;
       } else if (!index.Unique) {
-        index.RangPrevu =
-            Rechercher(s, k, Tampon(s), numero, false, false, &index.PrefixePrevu);
+        index.PrefixePrevu = PrefixeDe(index, Tampon(s));
+        index.RangPrevu = RangDInsertion(s, k, numero, index.PrefixePrevu);
       }
       if (FautUnMorceau(index, index.RangPrevu - 1)) {
         ReserverRepertoire(index, static_cast<std::uint64_t>(index.NombreMorceaux) + 1);
         index.Reserve = NouveauMorceau();
+        reserves = true;
       }
     }
     while (numero > s.Capacite) AjouterBloc(s);
@@ -1341,7 +1393,7 @@ bool Poser(void* handle, TStockXi& s, std::uint32_t numero, std::uint32_t rang0,
     InsererEntree(index, index.RangPrevu - 1, numero, index.PrefixePrevu);
     index.RangCache = index.RangPrevu;
   }
-  LibererReserves(s);
+  if (reserves) LibererReserves(s);
   ++s.NombreArticles;
   s.VuesAJour = false;
   s.NumeroCourant = numero;
