@@ -171,21 +171,24 @@ TEST(EvaluationRessource, DaysKeptUnderManySettingsAreNeverTakenForOthers) {
   for (std::uint32_t i = 1; i <= 8; ++i) verifier(i, "again");
 }
 
-// The places of a course whose offsets reach past the first 64 places of a
-// wide day are weighed as fully as those of a start near the beginning: the
-// same day, its first 40 places unavailable, gives the values of a day of 40
-// places at every start, those that cross the 64th place and those beyond.
-TEST(EvaluationRessource, AStartPastTheFirstWordOfAWideDayIsWeighedWhole) {
-  const auto valeur = [](std::int32_t placesParJour, std::int32_t decalage, std::int32_t debut) {
-    TModelePlacement m = ModeleDeTest();
+// A day of the width given, one class, its first places unavailable (the
+// offset), a course of the class to place and one placed a distance past
+// the offset: the same day shifted past 40 unavailable places of a day of
+// 80 weighs as a day of 40 does.
+struct JourLarge {
+  TModelePlacement m = ModeleDeTest();
+  TParametresEvaluation p;
+  std::uint32_t cours = 0;
+
+  JourLarge(std::int32_t placesParJour, std::int32_t decalage, std::int32_t duree,
+            std::int32_t distance) {
     m.Geometrie = TGeometrie::De(1, placesParJour, placesParJour);
-    TParametresEvaluation p;
     p.MinimumParRessource = -100000;
     p.MaximumParRessource = 100000;
-    const std::uint32_t cours = m.AjouterCours({.Duree = 4});
+    cours = m.AjouterCours({.Duree = duree});
     m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
     const std::uint32_t place = m.AjouterCours(
-        {.Duree = 2, .Place = decalage + 20, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+        {.Duree = 2, .Place = decalage + distance, .Etat = Pose, .DomaineCours = Hebdo::Annee});
     m.AjouterLien(place, GenreClasse, 1, Hebdo::Annee);
     if (decalage > 0)
       m.AjouterDisponibilite({.GenreArticle = ArticleClasse,
@@ -194,9 +197,19 @@ TEST(EvaluationRessource, AStartPastTheFirstWordOfAWideDayIsWeighedWhole) {
                               .PlaceDebut = 0,
                               .PlaceFin = decalage - 1});
     m.Indexer();
-    TEvaluationRessource e(m, p, S({1}));
+  }
+};
+
+// The places of a course whose offsets reach past the first 64 places of a
+// wide day are weighed as fully as those of a start near the beginning: the
+// same day, its first 40 places unavailable, gives the values of a day of 40
+// places at every start, those that cross the 64th place and those beyond.
+TEST(EvaluationRessource, AStartPastTheFirstWordOfAWideDayIsWeighedWhole) {
+  const auto valeur = [](std::int32_t placesParJour, std::int32_t decalage, std::int32_t debut) {
+    const JourLarge j(placesParJour, decalage, 4, 20);
+    TEvaluationRessource e(j.m, j.p, S({1}));
     e.DemiJourneeMaximale = 10;
-    return e.ValeurRessourcesDuCours(cours, decalage + debut, S({1}));
+    return e.ValeurRessourcesDuCours(j.cours, decalage + debut, S({1}));
   };
   std::vector<std::int32_t> valeurs;
   // Starts 2, 22 (next to the course, its places crossing place 64 of the
@@ -219,33 +232,17 @@ TEST(EvaluationRessource, ADayHoldingPlacesPastTheFirstWordIsReadWhole) {
   // its first places unavailable, a course of the class placed 30 places
   // further: every start weighed at once, and one by one.
   const auto valeurs = [](std::int32_t placesParJour, std::int32_t decalage) {
-    TModelePlacement m = ModeleDeTest();
-    m.Geometrie = TGeometrie::De(1, placesParJour, placesParJour);
-    TParametresEvaluation p;
-    p.MinimumParRessource = -100000;
-    p.MaximumParRessource = 100000;
-    const std::uint32_t cours = m.AjouterCours({.Duree = 2});
-    m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
-    const std::uint32_t place = m.AjouterCours(
-        {.Duree = 2, .Place = decalage + 30, .Etat = Pose, .DomaineCours = Hebdo::Annee});
-    m.AjouterLien(place, GenreClasse, 1, Hebdo::Annee);
-    if (decalage > 0)
-      m.AjouterDisponibilite({.GenreArticle = ArticleClasse,
-                              .NumeroArticle = 1,
-                              .GenreDisponibilite = IndisponibiliteDure,
-                              .PlaceDebut = 0,
-                              .PlaceFin = decalage - 1});
-    m.Indexer();
+    const JourLarge j(placesParJour, decalage, 2, 30);
     const TIndexSemaines index(S({1}));
     TReserveVI reserve;
-    TValeursPlaces table(m.Geometrie, index, reserve);
-    TEvaluationRessource e(m, p, S({1}));
+    TValeursPlaces table(j.m.Geometrie, index, reserve);
+    TEvaluationRessource e(j.m, j.p, S({1}));
     e.DemiJourneeMaximale = 10;
-    e.EvaluerRessourcesDuCours(cours, S({1}), table);
+    e.EvaluerRessourcesDuCours(j.cours, S({1}), table);
     std::vector<std::pair<std::int32_t, std::int32_t>> v;
     for (std::int32_t debut = 0; debut < 28; debut += 3)
       v.emplace_back(table.Valeur(1, decalage + debut),
-                     e.ValeurRessourcesDuCours(cours, decalage + debut, S({1})));
+                     e.ValeurRessourcesDuCours(j.cours, decalage + debut, S({1})));
     return v;
   };
   const auto attendues = valeurs(40, 0);

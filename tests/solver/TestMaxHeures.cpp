@@ -655,106 +655,81 @@ TEST(TContrainteMaxHeureRessource, TheTwoWeeksOfAFortnightShareTheValuesOfTheirS
   }
 }
 
+// A class's daily maximum of 3, a parent of 4 whose children of one place
+// stand at its offsets 0 and 3 (placed at 10 or not), and the class's other
+// courses placed at the places given; the parent is evaluated as many times
+// as asked, then at place 12 alone, and weighs there as told.
+void VerifierParentDeDeuxEnfants(const std::string& nom, const std::vector<std::int32_t>& places,
+                                 bool parentPlace, int evaluations, bool possible) {
+  BancRegles b;
+  b.m.Geometrie = TGeometrie::De(5, 10, 10);
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+  const auto tenu = [&](TCoursModele c) {
+    if (parentPlace) {
+      c.Etat = Pose;
+      c.DomaineCours = Hebdo::Annee;
+    }
+    return c;
+  };
+  const std::uint32_t pere =
+      b.m.AjouterCours(tenu({.Duree = 4, .Parente = CoursParent, .Place = parentPlace ? 10 : 0}));
+  b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+  for (std::int32_t decalage : {0, 3}) {
+    const std::uint32_t fils = b.m.AjouterCours(
+        tenu({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = decalage}));
+    b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
+  }
+  for (std::int32_t place : places) {
+    const std::uint32_t autre = b.m.AjouterCours(
+        {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+  }
+  b.Preparer();
+  for (int fois = 0; fois < evaluations; ++fois) {
+    b.Evaluer(pere);
+    for (int w : {1, 2}) {
+      EXPECT_EQ(b.valeurs->EstSemainePossible(w, 12), possible) << nom << ", week " << w;
+      EXPECT_EQ(b.valeurs->Raisons(12, Hebdo::Seule(w)), possible ? 0 : R({8}))
+          << nom << ", week " << w;
+      // The next day holds none.
+      EXPECT_TRUE(b.valeurs->EstSemainePossible(w, 22)) << nom << ", week " << w;
+    }
+  }
+  b.EvaluerAPlace(pere, 12);
+  EXPECT_EQ(b.valeurs->EstSemainePossible(1, 12), possible) << nom << ", at 12 alone";
+}
+
+struct CasParent {
+  std::string nom;
+  std::vector<std::int32_t> places;
+  bool possible;
+};
+
 // A parent whose children leave a gap between them weighs in a class's day
 // the places of its children only: children of one place at offsets 0 and
 // 3 of a parent of 4 weigh 2 against a daily maximum of 3, next to the
 // class's courses already in the day.
 TEST(TContrainteMaxHeureRessource, AParentWeighsThePlacesOfItsChildrenOnly) {
-  struct Cas {
-    std::string nom;
-    std::vector<std::int32_t> places;
-    bool possible;
-  };
-  const std::vector<Cas> cas{
+  const std::vector<CasParent> cas{
       {"a day holding 1: 1 + 2 of 3", {10}, true},
       {"a day holding 2: 2 + 2 pass 3", {10, 11}, false},
   };
-  for (const Cas& k : cas) {
-    BancRegles b;
-    b.m.Geometrie = TGeometrie::De(5, 10, 10);
-    b.m.Parametres.DebutDemiPension = 4;
-    b.m.Parametres.FinDemiPension = 6;
-    b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
-    const std::uint32_t pere = b.m.AjouterCours({.Duree = 4, .Parente = CoursParent});
-    b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
-    for (std::int32_t decalage : {0, 3}) {
-      const std::uint32_t fils = b.m.AjouterCours(
-          {.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = decalage});
-      b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
-    }
-    for (std::int32_t place : k.places) {
-      const std::uint32_t autre = b.m.AjouterCours(
-          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
-      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
-    }
-    b.Preparer();
-    b.Evaluer(pere);
-    for (int w : {1, 2}) {
-      EXPECT_EQ(b.valeurs->EstSemainePossible(w, 12), k.possible) << k.nom << ", week " << w;
-      EXPECT_EQ(b.valeurs->Raisons(12, Hebdo::Seule(w)), k.possible ? 0 : R({8}))
-          << k.nom << ", week " << w;
-      // The next day holds none.
-      EXPECT_TRUE(b.valeurs->EstSemainePossible(w, 22)) << k.nom << ", week " << w;
-    }
-    b.EvaluerAPlace(pere, 12);
-    EXPECT_EQ(b.valeurs->EstSemainePossible(1, 12), k.possible) << k.nom << ", at 12 alone";
-  }
+  for (const CasParent& k : cas) VerifierParentDeDeuxEnfants(k.nom, k.places, false, 1, k.possible);
 }
 
 // A placed parent evaluated again: the places its children hold in the
 // class's day are its own, taken off the day before its part is weighed at
 // each start (a day of 3, the parent's children at 10 and 13 weighing 2).
+// Twice: the day sums kept from the first evaluation serve the second.
 TEST(TContrainteMaxHeureRessource, APlacedParentIsWeighedWithoutItsChildrensPlaces) {
-  struct Cas {
-    std::string nom;
-    std::vector<std::int32_t> places;
-    bool possible;
-  };
-  const std::vector<Cas> cas{
+  const std::vector<CasParent> cas{
       {"its children alone on the day: 0 + 2 of 3", {}, true},
       {"a day holding 1 besides: 1 + 2 of 3", {11}, true},
       {"a day holding 2 besides: 2 + 2 pass 3", {11, 17}, false},
   };
-  for (const Cas& k : cas) {
-    BancRegles b;
-    b.m.Geometrie = TGeometrie::De(5, 10, 10);
-    b.m.Parametres.DebutDemiPension = 4;
-    b.m.Parametres.FinDemiPension = 6;
-    b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
-    const std::uint32_t pere = b.m.AjouterCours({.Duree = 4,
-                                                 .Parente = CoursParent,
-                                                 .Place = 10,
-                                                 .Etat = Pose,
-                                                 .DomaineCours = Hebdo::Annee});
-    b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
-    for (std::int32_t decalage : {0, 3}) {
-      const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
-                                                   .Parente = CoursFils,
-                                                   .CoursPere = pere,
-                                                   .Place = decalage,
-                                                   .Etat = Pose,
-                                                   .DomaineCours = Hebdo::Annee});
-      b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
-    }
-    for (std::int32_t place : k.places) {
-      const std::uint32_t autre = b.m.AjouterCours(
-          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
-      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
-    }
-    b.Preparer();
-    // Twice: the day sums kept from the first evaluation serve the second.
-    for (int fois = 0; fois < 2; ++fois) {
-      b.Evaluer(pere);
-      for (int w : {1, 2}) {
-        EXPECT_EQ(b.valeurs->EstSemainePossible(w, 12), k.possible) << k.nom << ", week " << w;
-        EXPECT_EQ(b.valeurs->Raisons(12, Hebdo::Seule(w)), k.possible ? 0 : R({8}))
-            << k.nom << ", week " << w;
-        EXPECT_TRUE(b.valeurs->EstSemainePossible(w, 22)) << k.nom << ", week " << w;
-      }
-    }
-    b.EvaluerAPlace(pere, 12);
-    EXPECT_EQ(b.valeurs->EstSemainePossible(1, 12), k.possible) << k.nom << ", at 12 alone";
-  }
+  for (const CasParent& k : cas) VerifierParentDeDeuxEnfants(k.nom, k.places, true, 2, k.possible);
 }
 
 // The courses of a class that a group holding it takes too are linked to
