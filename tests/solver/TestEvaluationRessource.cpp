@@ -272,6 +272,14 @@ struct EcoleJours {
         {.Duree = duree, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
     m.AjouterLien(c, genre, 1, Hebdo::Annee);
   }
+  // The class's course of two places to place, beside one of its courses
+  // held at 12, the model indexed.
+  std::uint32_t CoursDeClassePresDUnCoursTenu() {
+    Cours(GenreClasse);
+    Place(GenreClasse, 12, 2);
+    m.Indexer();
+    return cours;
+  }
   // The values of a table at each place of week 1.
   std::vector<std::int32_t> Semaine(const TValeursPlaces& valeurs) const {
     std::vector<std::int32_t> v;
@@ -442,9 +450,7 @@ TEST(EvaluationRessource, UneDemiHeureLaisseeSeCompteSelonLesHeuresPleines) {
 
 TEST(EvaluationRessource, LeJourSansLeCoursEstCalculeUneFoisParJourEtSemaine) {
   EcoleJours ecole;
-  const std::uint32_t cours = ecole.Cours(GenreClasse);
-  ecole.Place(GenreClasse, 12, 2);
-  ecole.m.Indexer();
+  const std::uint32_t cours = ecole.CoursDeClassePresDUnCoursTenu();
   const TIndexSemaines index(S({1, 2}));
   TReserveVI reserve;
   TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
@@ -709,9 +715,7 @@ TEST(EvaluationRessource, WeightsSharedBetweenPicturesFollowEachOnesInputs) {
 // back: a table emptied between two evaluations has its starts found anew.
 TEST(EvaluationRessource, ThePossibleStartsOfATableFollowItsPlacesMadePossibleAgain) {
   EcoleJours ecole;
-  const std::uint32_t cours = ecole.Cours(GenreClasse);
-  ecole.Place(GenreClasse, 12, 2);
-  ecole.m.Indexer();
+  const std::uint32_t cours = ecole.CoursDeClassePresDUnCoursTenu();
   const TIndexSemaines index(S({1}));
   TReserveVI reserve;
   TValeursPlaces attendues(ecole.m.Geometrie, index, reserve);
@@ -739,9 +743,7 @@ TEST(EvaluationRessource, ThePossibleStartsOfATableFollowItsPlacesMadePossibleAg
 // read so is possible stops the run otherwise).
 TEST(EvaluationRessource, ThePossibleStartsOfATableFollowItsPlacesMadeImpossible) {
   EcoleJours ecole;
-  const std::uint32_t cours = ecole.Cours(GenreClasse);
-  ecole.Place(GenreClasse, 12, 2);
-  ecole.m.Indexer();
+  const std::uint32_t cours = ecole.CoursDeClassePresDUnCoursTenu();
   const TIndexSemaines index(S({1}));
   TReserveVI reserve;
   struct Cas {
