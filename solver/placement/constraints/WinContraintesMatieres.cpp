@@ -363,12 +363,9 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
     }
 #ifdef ZEM_INVARIANTS
     Retenir(records, Retenues_, TypesRetenus_, MatieresRetenues_);
-    bool memes = Retenues_ == it->Retenues && MatieresRetenues_ == it->Matieres &&
-                 TypesRetenus_.size() == it->Types.size();
-    for (std::size_t k = 0; memes && k < TypesRetenus_.size(); ++k)
-      memes = TypesRetenus_[k].MaxHeures == it->Types[k].MaxHeures &&
-              TypesRetenus_[k].Numeros == it->Types[k].Numeros;
-    ZEM_ASSERT_MSG(memes, "the records kept for a subject of a class are those it takes");
+    ZEM_ASSERT_MSG(Retenues_ == it->Retenues && MatieresRetenues_ == it->Matieres &&
+                       TypesRetenus_ == it->Types,
+                   "the records kept for a subject of a class are those it takes");
 #endif
     retenues = &it->Retenues;
     types = &it->Types;

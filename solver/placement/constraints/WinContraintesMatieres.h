@@ -147,6 +147,7 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   struct TTypes {
     std::array<std::int32_t, NombreTypesMatieres> MaxHeures{};
     std::array<std::uint32_t, NombreTypesMatieres> Numeros{};
+    friend bool operator==(const TTypes&, const TTypes&) = default;
   };
   static TTypes Types(const TContrainteMatiereModele& contrainte,
                       std::span<const TContrainteMatiereModele> deLaClasse);

@@ -59,15 +59,15 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuxCoursLies(
 TContrainteNonSimultaneiteRessource::TRaisonsEffectives
 TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
   const TContexteContraintesCours& c = ContexteCours();
+  const TRaisonsEffectives propres{RaisonOccupation(Impose), RaisonOccupation(ToujoursPose),
+                                   RaisonOccupation(Pose), 45};
   // Asked at every walk; the relaxed reasons of an evaluation never hold
   // them but where the set was written directly.
-  constexpr TRaisons occupation = RaisonSeule(45) | RaisonSeule(47) | RaisonSeule(48) |
-                                  RaisonSeule(49);
-  if ((c.RaisonsAssouplies & occupation) == 0)
-    return {RaisonOccupation(Impose), RaisonOccupation(ToujoursPose), RaisonOccupation(Pose), 45};
-  return {c.RaisonEffective(RaisonOccupation(Impose)),
-          c.RaisonEffective(RaisonOccupation(ToujoursPose)),
-          c.RaisonEffective(RaisonOccupation(Pose)), c.RaisonEffective(45)};
+  if ((c.RaisonsAssouplies & (RaisonSeule(propres.Impose) | RaisonSeule(propres.ToujoursPose) |
+                              RaisonSeule(propres.Pose) | RaisonSeule(propres.Occupe))) == 0)
+    return propres;
+  return {c.RaisonEffective(propres.Impose), c.RaisonEffective(propres.ToujoursPose),
+          c.RaisonEffective(propres.Pose), c.RaisonEffective(propres.Occupe)};
 }
 
 // Inline: the linked courses not found marked all come here.
