@@ -858,6 +858,8 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   c.Masque = nullptr;
   NombreLiens_ = 0;
   NombrePrepares_ = 0;
+  LiensLus_ = nullptr;
+  PreparesLus_ = nullptr;
   return false;
 }
 
@@ -901,6 +903,8 @@ void TJeuDeContraintesCours::EvaluerJours() {
 void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t genre,
                                                 std::uint32_t ressource) {
   NombreLiens_ = 0;
+  LiensLus_ = nullptr;
+  PreparesLus_ = nullptr;
   ClasseCourante_ =
       Drapeau(EvaluationComplete) && (genre == GenreClasse || genre == GenrePartieDeClasse)
           ? ressource
@@ -970,6 +974,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         if (aGarder) {
           // What the walk retains of every cousin met in the weeks.
           dernier.Valide = true;
+          ++dernier.Faits;
           dernier.Changements = k->Changements;
           dernier.Semaines = semaines;
           dernier.AvecPrepares = prepares;
@@ -1024,31 +1029,101 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
 #endif
         }
         // The evaluated course's cousins left out, the others taken back in
-        // their order.
+        // their order, read where they are kept: all that is retained when
+        // none of it is left out, else what is kept without the cousins of
+        // the course last left out, made without the evaluated course's.
+        using TCle = TCousinsPlaces::TCleParcours;
         const std::size_t n = dernier.Liens.size();
-        TLienPrepare* const preparesRetenus = prepares ? PlacePrepares(n) : nullptr;
-        std::size_t debut = 0;
-        const auto reprendre = [&](std::size_t fin) {
-          std::copy(dernier.Liens.begin() + static_cast<std::ptrdiff_t>(debut),
-                    dernier.Liens.begin() + static_cast<std::ptrdiff_t>(fin),
-                    LiensRessource_.begin() + static_cast<std::ptrdiff_t>(retenus));
-          if (prepares)
-            std::copy(dernier.Prepares.begin() + static_cast<std::ptrdiff_t>(debut),
-                      dernier.Prepares.begin() + static_cast<std::ptrdiff_t>(fin),
-                      preparesRetenus + retenus);
-          retenus += fin - debut;
-        };
-        auto cle = std::lower_bound(
+        const auto premiere = std::lower_bound(
             dernier.Cles.begin(), dernier.Cles.end(), evalue,
-            [](const TCousinsPlaces::TCleParcours& x, std::uint32_t v) { return x.Cours < v; });
-        for (; cle != dernier.Cles.end() && cle->Cours == evalue; ++cle) {
-          if (cle->Position != TCousinsPlaces::TCleParcours::Aucune) {
-            reprendre(cle->Position);
-            debut = cle->Position + 1;
+            [](const TCle& x, std::uint32_t v) { return x.Cours < v; });
+        auto fin = premiere;
+        std::uint32_t coupes = 0;
+        std::uint32_t premiereCoupe = 0;
+        std::uint32_t derniereCoupe = 0;
+        for (; fin != dernier.Cles.end() && fin->Cours == evalue; ++fin) {
+          if (fin->Position != TCle::Aucune) {
+            // In the order of the list, as the places of what is retained.
+            if (coupes++ == 0) premiereCoupe = fin->Position;
+            derniereCoupe = fin->Position;
           }
-          Exclus_.push_back(&gardes[cle->Rang]);
+          Exclus_.push_back(&gardes[fin->Rang]);
         }
-        reprendre(n);
+        if (coupes == 0) {
+          LiensLus_ = dernier.Liens.data();
+          if (prepares) PreparesLus_ = dernier.Prepares.data();
+          retenus = n;
+        } else {
+          TCousinsPlaces::TParcoursGarde::TSansCours& sans = dernier.Sans;
+          // What is retained from debut to fin, but for the evaluated
+          // course's cousins, written where it goes from debut on: before
+          // the first place left out and after the last, the lists without
+          // two courses that each leave out as many are the same.
+          const auto recopier = [&](std::size_t debut, std::size_t limite) {
+            std::size_t ecrits = debut;
+            const auto reprendre = [&](std::size_t jusque) {
+              // Most parts are a few links long: those copied one by one.
+              if (jusque - debut > 16) {
+                const auto d = static_cast<std::ptrdiff_t>(debut);
+                const auto j = static_cast<std::ptrdiff_t>(jusque);
+                const auto e = static_cast<std::ptrdiff_t>(ecrits);
+                std::copy(dernier.Liens.begin() + d, dernier.Liens.begin() + j,
+                          sans.Liens.begin() + e);
+                if (prepares)
+                  std::copy(dernier.Prepares.begin() + d, dernier.Prepares.begin() + j,
+                            sans.Prepares.begin() + e);
+                ecrits += jusque - debut;
+                return;
+              }
+              for (std::size_t i = debut; i < jusque; ++i, ++ecrits) {
+                sans.Liens[ecrits] = dernier.Liens[i];
+                if (prepares) sans.Prepares[ecrits] = dernier.Prepares[i];
+              }
+            };
+            for (auto cle = premiere; cle != fin; ++cle) {
+              if (cle->Position == TCle::Aucune || cle->Position < debut ||
+                  cle->Position >= limite)
+                continue;
+              reprendre(cle->Position);
+              debut = cle->Position + 1;
+            }
+            reprendre(limite);
+          };
+          if (sans.Faits != dernier.Faits || sans.Coupes != coupes) {
+            sans.Liens.resize(n - coupes);
+            sans.Prepares.resize(prepares ? n - coupes : 0);
+            recopier(0, n);
+          } else if (sans.Cours != evalue) {
+            recopier(std::min(sans.Premiere, premiereCoupe),
+                     std::size_t{std::max(sans.Derniere, derniereCoupe)} + 1);
+          }
+          sans.Cours = evalue;
+          sans.Faits = dernier.Faits;
+          sans.Coupes = coupes;
+          sans.Premiere = premiereCoupe;
+          sans.Derniere = derniereCoupe;
+#ifdef ZEM_INVARIANTS
+          // The lists are what is retained but the course's cousins.
+          std::size_t x = 0;
+          bool memes = sans.Liens.size() == n - coupes;
+          auto cle = premiere;
+          for (std::size_t i = 0; memes && i < n; ++i) {
+            while (cle != fin && (cle->Position == TCle::Aucune || cle->Position < i)) ++cle;
+            if (cle != fin && cle->Position == i) continue;
+            memes = sans.Liens[x] == dernier.Liens[i] &&
+                    (!prepares || (sans.Prepares[x].Cours == dernier.Prepares[i].Cours &&
+                                   sans.Prepares[x].Rang == dernier.Prepares[i].Rang &&
+                                   sans.Prepares[x].Semaines == dernier.Prepares[i].Semaines &&
+                                   sans.Prepares[x].Place == dernier.Prepares[i].Place));
+            ++x;
+          }
+          ZEM_ASSERT_MSG(memes && x == sans.Liens.size(),
+                         "what is kept without a course's cousins is what is retained but them");
+#endif
+          LiensLus_ = sans.Liens.data();
+          if (prepares) PreparesLus_ = sans.Prepares.data();
+          retenus = sans.Liens.size();
+        }
         if (prepares) NombrePrepares_ = retenus;
       } else {
         // What is done to each cousin met in the weeks, fixed for the walk,
@@ -1391,12 +1466,14 @@ void TJeuDeContraintesCours::PreparerLiens() {
   TContexteContraintesCours& c = ContexteCours();
   PlacePrepares(NombreLiens_);
   NombrePrepares_ = NombreLiens_;
+  PreparesLus_ = nullptr;
   // Without records in the table of linked courses, no link has one (the
   // search would say so link by link).
   const bool table = c.TableLiens() != nullptr && c.TableLiens()->Nombre() != 0;
   if (!table && NombreLiens_ != 0) c.PositionnerLien(-1);
+  const std::span<const std::uint32_t> liens = LiensRetenus();
   for (std::size_t i = 0; i < NombreLiens_; ++i) {
-    const std::uint32_t lien = LiensRessource_[i];
+    const std::uint32_t lien = liens[i];
     TLienPrepare& p = Prepares_[i];
     p = TLienPrepare{};
     if (lien == 0 || lien >= m.LienCours.size() || !m.EstCours(m.LienCours[lien])) continue;

@@ -390,8 +390,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   using TLienPrepare = zem::TLienPrepare;
   // The prepared links when the list is LiensRessource (empty otherwise).
   std::span<const TLienPrepare> LiensPrepares(std::span<const std::uint32_t> liens) const {
-    if (liens.data() != LiensRessource_.data() || liens.size() != NombrePrepares_) return {};
-    return {Prepares_.data(), NombrePrepares_};
+    if (liens.data() != LiensRetenus().data() || liens.size() != NombrePrepares_) return {};
+    return {PreparesLus_ != nullptr ? PreparesLus_ : Prepares_.data(), NombrePrepares_};
   }
   // Cousins met through a class or part of a class in a full evaluation
   // whose potential weeks meet the link's weeks, by the last walk of a
@@ -516,8 +516,14 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // making them first.
   std::vector<std::uint32_t> LiensRessource_;
   std::size_t NombreLiens_ = 0;
+  // Where a walk takes back what the last walk of the resource's cousins
+  // retained, the lists are read where they are kept rather than copied
+  // here (nullptr: the links are LiensRessource_, the prepared links
+  // Prepares_). Nothing changes what is kept while the resource's rules run.
+  const std::uint32_t* LiensLus_ = nullptr;
+  const TLienPrepare* PreparesLus_ = nullptr;
   std::span<const std::uint32_t> LiensRetenus() const {
-    return {LiensRessource_.data(), NombreLiens_};
+    return {LiensLus_ != nullptr ? LiensLus_ : LiensRessource_.data(), NombreLiens_};
   }
   void RetenirLien(std::uint32_t lien) {
     if (NombreLiens_ == LiensRessource_.size())
@@ -757,6 +763,24 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
       // The cousins met in the weeks by the course a walk for which leaves
       // them out, in the order of the courses then of the list.
       std::vector<TCleParcours> Cles;
+      // How many times what is retained was made.
+      std::uint64_t Faits = 0;
+      // What is retained without the cousins of the course a walk for which
+      // last left some of them out (Coupes of them, from the place Premiere
+      // to Derniere of what is retained), while what is retained holds. The
+      // next course evaluated most often leaves out as many, near them: only
+      // the part of the lists between the first and the last place either
+      // leaves out is written again.
+      struct TSansCours {
+        std::uint32_t Cours = 0;
+        std::uint64_t Faits = UINT64_MAX;
+        std::uint32_t Coupes = 0;
+        std::uint32_t Premiere = 0;
+        std::uint32_t Derniere = 0;
+        std::vector<std::uint32_t> Liens;
+        std::vector<TLienPrepare> Prepares;
+      };
+      TSansCours Sans;
     };
     TParcoursGarde Dernier;
   };

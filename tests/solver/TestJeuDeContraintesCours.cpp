@@ -8,6 +8,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "BancRegles.h"
@@ -250,6 +251,51 @@ TEST(TJeuDeContraintesCours, TheCoursesOfTheClassAreThoseTheWalkMet) {
   b.Evaluer(libre);
   EXPECT_EQ(b.jeu->CoursDeLaClasse(),
             (std::vector<std::uint32_t>{evalue + 1, place, enfant, deGroupe, deux}));
+}
+
+// A resource's cousins are walked again for each course evaluated through
+// it: what a walk retains is kept, and each course takes it back without its
+// own cousins. The courses of a class, evaluated again and again in an order
+// that leaves out near and far cousins, one or two at a time (a course met
+// through the class and its part), and after one of them moved, meet what a
+// set that keeps nothing meets.
+TEST(TJeuDeContraintesCours, ACourseTakesBackTheCousinsKeptButItsOwn) {
+  BancRegles b;
+  b.m.DefinirPartie(1, 1);
+  std::vector<std::uint32_t> cours;
+  // The last of week A alone.
+  for (const auto& [place, semaines] : std::vector<std::pair<int, TSemaines>>{
+           {0, S({1, 2})},
+           {12, S({1, 2})},
+           {24, S({1, 2})},
+           {36, S({1, 2})},
+           {48, S({1, 2})},
+           {7, S({1, 2})},
+           {19, S({1})}}) {
+    cours.push_back(b.m.AjouterCours({.Place = place, .Etat = Pose, .DomaineCours = semaines}));
+    b.m.AjouterLien(cours.back(), GenreClasse, 1, Hebdo::Annee);
+  }
+  // Met twice in the class's walk.
+  b.m.AjouterLien(cours[3], GenrePartieDeClasse, 1, Hebdo::Annee);
+  b.Preparer();
+  TValeursPlaces temoins(b.m.Geometrie, b.index, b.reserve);
+  const auto comparer = [&](std::uint32_t x, const std::string& nom) {
+    b.Evaluer(x);
+    // A set made afresh keeps nothing.
+    auto neuf = WinDefContraintesCours::CreerJeuDeContraintesCours(b.m.Geometrie, b.m, b.index);
+    neuf->EvaluerCours(x, b.index.Semaines(), ModeNormal, temoins, 0, nullptr);
+    for (const int w : {1, 2})
+      for (int p = 0; p < b.m.Geometrie.PlacesParSemaine; ++p) {
+        ASSERT_EQ(b.valeurs->Valeur(w, p), temoins.Valeur(w, p))
+            << nom << ": course " << x << ", week " << w << ", place " << p;
+        ASSERT_EQ(b.valeurs->Raisons(p, Hebdo::Seule(w)), temoins.Raisons(p, Hebdo::Seule(w)))
+            << nom << ": course " << x << ", week " << w << ", place " << p;
+      }
+  };
+  const std::vector<std::size_t> ordre{0, 1, 2, 4, 3, 1, 6, 5, 0, 3, 3, 2, 6, 4, 5, 1};
+  for (const std::size_t i : ordre) comparer(cours[i], "kept");
+  b.m.DefinirPlace(cours[2], 30);
+  for (const std::size_t i : ordre) comparer(cours[i], "after a move");
 }
 
 TEST(TJeuDeContraintesCours, AChildWhoseParentIsNotPlacedMeetsOnlyItsSiblings) {
