@@ -208,6 +208,7 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
   if (partageable && partage.Valides && partage.Cle == cle &&
       partage.Sommes.size() == Cumuls_.size() * cellules) {
     SommesJours_.swap(partage.Sommes);
+    PlageSommes_ = {0, SIZE_MAX};
     c.OublierSommesJours();
 #ifdef ZEM_INVARIANTS
     // Kept from one check to the next, as the sums: an evaluation checked
@@ -455,7 +456,18 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     // The kept sums are those of every day evaluated: the evaluated
     // course's part is taken off them from its state as they keep it, its
     // links not walked again.
-    SommesJours_ = source.Sommes;
+    // Only the counters of the limits set are copied over sums that hold 0
+    // at every other: those are 0 in the kept sums too.
+    if (SommesJours_.size() == source.Sommes.size() && PlageSommes_.first >= premier &&
+        PlageSommes_.second <= fin) {
+      const auto debut = source.Sommes.begin();
+      std::copy(debut + static_cast<std::ptrdiff_t>(premier),
+                debut + static_cast<std::ptrdiff_t>(fin),
+                SommesJours_.begin() + static_cast<std::ptrdiff_t>(premier));
+    } else {
+      SommesJours_ = source.Sommes;
+    }
+    PlageSommes_ = {premier, fin};
     RetirerCoursEvalue(source, semaines);
   }
 #ifdef ZEM_ASSERTIONS
@@ -466,10 +478,13 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
 #endif
 #ifdef ZEM_INVARIANTS
   SommesVerifiees_ = SommesJours_;
+  const std::pair<std::size_t, std::size_t> plage = PlageSommes_;
   SommerLiens(semaines, TCoursSommes::Autres);
   ZEM_ASSERT_MSG(SommesVerifiees_ == SommesJours_,
                  "the day sums kept for the resource, the evaluated course's part taken off, are "
                  "those of the other courses");
+  // Counted again, they are the same.
+  PlageSommes_ = plage;
 #endif
 }
 
@@ -575,6 +590,7 @@ void TContrainteCumulDemiJournee::SommerLiens(TSemaines semaines, TCoursSommes c
   const std::size_t jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
   const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
   SommesJours_.assign(Cumuls_.size() * cellules, 0);
+  PlageSommes_ = {0, SIZE_MAX};
   // A walk of its own: the weeks a course was counted in by another walk do
   // not keep it out of this one.
   Comptes_.Vider();
