@@ -208,6 +208,7 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
   if (partageable && partage.Valides && partage.Cle == cle &&
       partage.Sommes.size() == Cumuls_.size() * cellules) {
     SommesJours_.swap(partage.Sommes);
+    PlageSommes_ = {0, SIZE_MAX};
     c.OublierSommesJours();
 #ifdef ZEM_INVARIANTS
     // Kept from one check to the next, as the sums: an evaluation checked
@@ -455,7 +456,18 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
     // The kept sums are those of every day evaluated: the evaluated
     // course's part is taken off them from its state as they keep it, its
     // links not walked again.
-    SommesJours_ = source.Sommes;
+    // Only the counters of the limits set are copied over sums that hold 0
+    // at every other: those are 0 in the kept sums too.
+    if (SommesJours_.size() == source.Sommes.size() && PlageSommes_.first >= premier &&
+        PlageSommes_.second <= fin) {
+      const auto debut = source.Sommes.begin();
+      std::copy(debut + static_cast<std::ptrdiff_t>(premier),
+                debut + static_cast<std::ptrdiff_t>(fin),
+                SommesJours_.begin() + static_cast<std::ptrdiff_t>(premier));
+    } else {
+      SommesJours_ = source.Sommes;
+    }
+    PlageSommes_ = {premier, fin};
     RetirerCoursEvalue(source, semaines);
   }
 #ifdef ZEM_ASSERTIONS
@@ -466,10 +478,13 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
 #endif
 #ifdef ZEM_INVARIANTS
   SommesVerifiees_ = SommesJours_;
+  const std::pair<std::size_t, std::size_t> plage = PlageSommes_;
   SommerLiens(semaines, TCoursSommes::Autres);
   ZEM_ASSERT_MSG(SommesVerifiees_ == SommesJours_,
                  "the day sums kept for the resource, the evaluated course's part taken off, are "
                  "those of the other courses");
+  // Counted again, they are the same.
+  PlageSommes_ = plage;
 #endif
 }
 
@@ -575,6 +590,7 @@ void TContrainteCumulDemiJournee::SommerLiens(TSemaines semaines, TCoursSommes c
   const std::size_t jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
   const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
   SommesJours_.assign(Cumuls_.size() * cellules, 0);
+  PlageSommes_ = {0, SIZE_MAX};
   // A walk of its own: the weeks a course was counted in by another walk do
   // not keep it out of this one.
   Comptes_.Vider();
@@ -1728,8 +1744,9 @@ void TContrainteCumulDemiJournee::MarquerDepassementsParJour(TValeursIntermediai
   }
   // Most days refuse nothing, their sum under their least counter: the days
   // that may refuse are found first, in one walk of the sums and least
-  // counters of each week, as bits by day then week rank; only those are
-  // then marked, day after day and week after week as the count goes.
+  // counters, as bits by cell (evaluated week rank times the days, plus the
+  // day); only those are then marked, day after day and week after week as
+  // the count goes.
   // Every day, or the evaluated day alone at one place (none out of the
   // grid), as EstJourEvalue tells them.
   const std::uint64_t tousLesJours =
@@ -1749,28 +1766,53 @@ void TContrainteCumulDemiJournee::MarquerDepassementsParJour(TValeursIntermediai
 #ifdef ZEM_INVARIANTS
   std::uint64_t comptes = 0;
 #endif
-  c.Index().PourChaque(semaines, [&](int w, int rang) {
-    const std::size_t ligne = static_cast<std::size_t>(rang) * jours;
-    const bool indexee = journee.Index().Rang(w) >= 0;
-    for (std::uint64_t j = joursEvalues; j != 0; j &= j - 1) {
-      const int jour = std::countr_zero(j);
-      const std::size_t cellule = ligne + static_cast<std::size_t>(jour);
+  const TSemaines indexees = c.Index().Semaines();
+  if (joursEvalues == tousLesJours && (indexees & ~semaines) == 0 &&
+      (indexees & ~journee.Index().Semaines()) == 0) {
+    // Every day of every evaluated week, each week held by the day table:
+    // every cell, in a row, told without a branch.
+    for (std::size_t cellule = 0; cellule < cellules; ++cellule) {
       const std::int64_t somme = sommes[cellule];
-      // As JourSansRefus tells it.
-      const bool sansRefus = indexee && somme >= 0 && minimums[cellule] > somme;
-      ZEM_ASSERT(sansRefus == JourSansRefus(journee, w, cellule, cellules));
-      const int bit = jour * nombreSemaines + rang;
-      aMarquer |= std::uint64_t{!sansRefus} << bit;
+      const bool refus = (somme < 0) | (somme >= minimums[cellule]);
+      aMarquer |= std::uint64_t{refus} << cellule;
+    }
 #ifdef ZEM_INVARIANTS
-      comptes |= std::uint64_t{1} << bit;
+    comptes = cellules > 0 ? ~std::uint64_t{0} >> (64 - cellules) : 0;
 #endif
+  } else {
+    c.Index().PourChaque(semaines, [&](int w, int rang) {
+      const std::size_t ligne = static_cast<std::size_t>(rang) * jours;
+      const bool indexee = journee.Index().Rang(w) >= 0;
+      for (std::uint64_t j = joursEvalues; j != 0; j &= j - 1) {
+        const std::size_t cellule = ligne + static_cast<std::size_t>(std::countr_zero(j));
+        const std::int64_t somme = sommes[cellule];
+        // As JourSansRefus tells it.
+        const bool sansRefus = indexee && somme >= 0 && minimums[cellule] > somme;
+        aMarquer |= std::uint64_t{!sansRefus} << cellule;
+#ifdef ZEM_INVARIANTS
+        comptes |= std::uint64_t{1} << cellule;
+#endif
+      }
+    });
+  }
+#ifdef ZEM_ASSERTIONS
+  // The cells that may refuse are those of the evaluated days and weeks that
+  // JourSansRefus does not pass.
+  std::uint64_t attendus = 0;
+  c.Index().PourChaque(semaines, [&](int w, int rang) {
+    for (std::uint64_t j = joursEvalues; j != 0; j &= j - 1) {
+      const std::size_t cellule =
+          static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(std::countr_zero(j));
+      if (!JourSansRefus(journee, w, cellule, cellules)) attendus |= std::uint64_t{1} << cellule;
     }
   });
+  ZEM_ASSERT_MSG(aMarquer == attendus, "the days found that may refuse are those that may");
+#endif
 #ifdef ZEM_INVARIANTS
   // Every day's counters are checked against the tables in this build.
-  std::uint64_t reste = comptes;
+  const std::uint64_t reste = comptes;
 #else
-  std::uint64_t reste = aMarquer;
+  const std::uint64_t reste = aMarquer;
 #endif
   if (reste == 0) return;
   TValeursPlaces& proprietaire = *journee.Proprietaire();
@@ -1787,19 +1829,19 @@ void TContrainteCumulDemiJournee::MarquerDepassementsParJour(TValeursIntermediai
       static_cast<int>(std::min(NombreDebuts_, static_cast<std::size_t>(std::clamp(places, 0, 64))));
   const std::uint64_t premieres = donnees > 0 ? ~std::uint64_t{0} >> (64 - donnees) : 0;
   const std::uint64_t dernieres = tous & ~premieres;
-  const std::uint64_t semainesDuJour = ~std::uint64_t{0} >> (64 - std::max(nombreSemaines, 1));
-  while (reste != 0) {
-    const int jour = std::countr_zero(reste) / std::max(nombreSemaines, 1);
-    const int decalage = jour * nombreSemaines;
-    const std::uint64_t duJour = reste >> decalage & semainesDuJour;
-    reste &= ~(semainesDuJour << decalage);
+  // The days holding a cell to mark.
+  std::uint64_t joursAMarquer = 0;
+  for (int rang = 0; rang < nombreSemaines; ++rang)
+    joursAMarquer |= reste >> (rang * nombreJours) & tousLesJours;
+  for (; joursAMarquer != 0; joursAMarquer &= joursAMarquer - 1) {
+    const int jour = std::countr_zero(joursAMarquer);
     const std::int32_t s0 = jour * places;
     c.Index().PourChaque(semaines, [&](int w, int rang) {
-      if ((duJour >> rang & 1U) == 0) return;
       const std::size_t cellule =
           static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+      if ((reste >> cellule & 1U) == 0) return;
       const std::int64_t somme = sommes[cellule];
-      if ((aMarquer >> (decalage + rang) & 1U) == 0 || !directs || somme < 0 ||
+      if ((aMarquer >> cellule & 1U) == 0 || !directs || somme < 0 ||
           journee.Index().Rang(w) < 0) {
         MarquerDepassementsJour(journee, w, rang, jour, source, raison);
         return;

@@ -516,6 +516,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // as adding them one by one does.
   bool ParJour_ = false;
   std::vector<std::int64_t> SommesJours_;
+  // SommesJours_ holds 0 outside these cells: the kept sums hold 0 at every
+  // counter no limit is set for, and only the others are copied over sums
+  // known to hold 0 there.
+  std::pair<std::size_t, std::size_t> PlageSommes_{0, SIZE_MAX};
   // The counters read from the resource's links, while the walk's are
   // checked against them.
   std::vector<std::int32_t> Verification_;
