@@ -535,45 +535,43 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   const std::array<int, 3> rangs{rangSeul(s[0]), rangSeul(s[1]), rangSeul(s[2])};
   // The value of a start in the weeks s[k], or nothing to consider: the
   // walks below pass over the starts whose course would run past their day.
+  // The walks are of weeks s[k] that are not empty: none of their starts
+  // has a value otherwise.
   auto valeurDe = [&](std::size_t k, int i, std::int32_t& valeur) {
     const TSemaines w = s[k];
-    valeur = w == 0        ? ValeurPlace::Impossible
-             : rangs[k] >= 0 ? v.ValeurAuRang(rangs[k], i)
-                             : v.Minimum(w, i);
-    ZEM_ASSERT(w == 0 || valeur == v.Minimum(w, i));
+    ZEM_ASSERT(w != 0);
+    valeur = rangs[k] >= 0 ? v.ValeurAuRang(rangs[k], i) : v.Minimum(w, i);
+    ZEM_ASSERT(valeur == v.Minimum(w, i));
     if (valeur == ValeurPlace::Impossible) return false;
     return !(mode == EvaluationChoixAuDessus && valeur <= seuil);
   };
   // Courses are grouped around the midday break, or as early as possible in
-  // the day, as the base's placement preference says.
-  auto distance = [&](int i) -> std::uint32_t {
-    const std::int32_t pos = i % ppj;
+  // the day, as the base's placement preference says: the distance of a
+  // start at a position of its day.
+  auto distancePosition = [&](std::int32_t pos) -> std::uint32_t {
     if (!m.Parametres.RegrouperMiJournee) return static_cast<std::uint32_t>(pos);
     if (midi >= pos + duree) return static_cast<std::uint32_t>(midi - (pos + duree));
     if (midi > pos) return static_cast<std::uint32_t>(midi - pos);
     return static_cast<std::uint32_t>(pos - midi);
   };
-  // The starts in order, their position in the day followed as they go
-  // (rather than worked out by a division at each), each day's last
-  // starts the course does not fit in passed over.
-  const auto parcourirDebuts = [&](auto&& f) {
-    for (int i = 0, pos = 0; i < aucune;) {
-      if (pos + duree > ppj) {
-        i += ppj - pos;
-        pos = 0;
-        continue;
-      }
-      f(i);
-      ++i;
-      if (++pos == ppj) pos = 0;
+  auto distance = [&](int i) { return distancePosition(i % ppj); };
+  // The starts in order, day by day, with their position in the day: the
+  // starts from which the course fits in its day, those of the week's last
+  // day past the week's places left out.
+  const auto parcourirDebuts = [&](std::size_t k, auto&& f) {
+    if (s[k] == 0) return;
+    const int positions = ppj - duree + 1;
+    for (int jour = 0; jour < aucune; jour += ppj) {
+      const int fin = std::min(positions, aucune - jour);
+      for (int pos = 0; pos < fin; ++pos) f(jour + pos, pos);
     }
   };
   if (hebdo) {
-    parcourirDebuts([&](int i) {
+    parcourirDebuts(2, [&](int i, int pos) {
       TCandidat c{0, i, 0, SemaineAB, false};
       if (!valeurDe(2, i, c.Valeur)) return;
       // The nearness only of a start to consider.
-      c.Distance = distance(i);
+      c.Distance = distancePosition(pos);
       if (v.EstPossibleSansViolation(s[2], i))
         ++possibles;
       else
@@ -589,7 +587,7 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
     });
   } else {
     for (std::uint8_t k = 0; k < 2; ++k)
-      parcourirDebuts([&](int i) {
+      parcourirDebuts(k, [&](int i, int) {
         TCandidat c{0, i, 0, k, false};
         if (!valeurDe(k, i, c.Valeur)) return;
         if (v.EstPossibleSansViolation(s[k], i))
