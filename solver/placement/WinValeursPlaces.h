@@ -532,7 +532,13 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   }
   // AjouterValeurAuRang at the place premiere + q of each bit q of places
   // in increasing order, the amount montants[q]: a day's values added a
-  // word of starts at a time, the row's size read once.
+  // word of starts at a time, the row's size read once. Each cell gets the
+  // plain sum, which wraps, at once; while every cell, before and after,
+  // lies within [-2^30, 2^30), each sum is exact (the difference of two
+  // such values is the amount itself), far from both bounds, and no cell
+  // was the marker: what ValeurPlace::Ajouter gives. Else, as values and
+  // amounts far from the bounds seldom are, the sums are taken back,
+  // exactly, and the cells added the saturating way.
   void AjouterValeursAuRangMot(int semaine, int rang, int premiere, std::uint64_t places,
                                bool parRessource, int raison, const std::int32_t* montants) {
     if (Diagnostics_ != nullptr || rang < 0 || places == 0) {
@@ -546,10 +552,25 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     const auto pas = static_cast<std::size_t>(Index_.Nombre());
     std::int32_t* v = Valeurs_.data() + static_cast<std::size_t>(premiere) * pas +
                       static_cast<std::size_t>(rang);
+    constexpr std::uint32_t decalage = std::uint32_t{1} << 30;
+    std::uint32_t ecart = 0;
     for (std::uint64_t p = places; p != 0; p &= p - 1) {
       const int q = std::countr_zero(p);
       std::int32_t& c = v[static_cast<std::size_t>(q) * pas];
-      c = ValeurPlace::Ajouter(c, montants[q]);
+      const auto a = static_cast<std::uint32_t>(c);
+      const std::uint32_t r = a + static_cast<std::uint32_t>(montants[q]);
+      // Bit 31 set when a cell leaves the range, before or after.
+      ecart |= (a + decalage) | (r + decalage);
+      c = static_cast<std::int32_t>(r);
+    }
+    if ((ecart >> 31) == 0) return;
+    for (std::uint64_t p = places; p != 0; p &= p - 1) {
+      const int q = std::countr_zero(p);
+      std::int32_t& c = v[static_cast<std::size_t>(q) * pas];
+      c = ValeurPlace::Ajouter(
+          static_cast<std::int32_t>(static_cast<std::uint32_t>(c) -
+                                    static_cast<std::uint32_t>(montants[q])),
+          montants[q]);
     }
   }
   // Inline, as AjouterSemaines.

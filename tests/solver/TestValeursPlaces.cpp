@@ -785,6 +785,64 @@ TEST(TValeursPlaces, AddingAtAWordOfStartsAsAtEachInTurn) {
   }
 }
 
+// A word of starts whose cells and amounts all lie far from the bounds is
+// added as plain sums; one cell that saturates, is the marker or leaves the
+// range after the sum sends the whole word to the saturating additions, the
+// plain sums taken back from the other cells. On an index of one week (the
+// cells of a day in a row) and of three (a week's cells apart), each cell
+// ends as ValeurPlace::Ajouter leaves it; the cells not started are kept.
+TEST(TValeursPlaces, AddingAWordOfStartsSaturatesAsEachStartDoes) {
+  using ValeurPlace::PlusGrande;
+  using ValeurPlace::PlusPetite;
+  constexpr std::int32_t bord = std::int32_t{1} << 30;
+  struct Depart {
+    std::int32_t valeur, montant;
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<Depart> departs;  // at places 9, 10, ... in turn
+  };
+  const std::vector<Cas> cas = {
+      {"small", {{100, 7}, {-300, -5}, {0, 0}, {bord - 8, 7}, {-bord + 5, -5}}},
+      {"above", {{100, 7}, {PlusGrande - 1, 5}, {-300, -5}}},
+      {"below", {{100, 7}, {PlusPetite + 1, -5}, {-300, -5}}},
+      {"marker", {{100, 7}, {Imp, 3}, {-300, -5}}},
+      {"one below the marker", {{100, 7}, {INT32_MIN, 1}, {-300, -5}}},
+      {"the range left by the sum", {{100, 7}, {-bord, -bord}, {bord - 1, 1}, {-300, -5}}},
+      {"the largest amounts", {{100, 7}, {5, INT32_MIN}, {-5, PlusGrande}, {-300, -5}}},
+  };
+  for (const TSemaines indexees : {S({2}), S({1, 2, 3})}) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::to_string(indexees) + " " + c.nom);
+      const TIndexSemaines index(indexees);
+      Banc b(1, index);
+      b.Initialiser(indexees);
+      std::array<std::int32_t, 16> montants{};
+      std::uint64_t places = 0;
+      for (int p = 8; p <= 9 + 2 * static_cast<int>(c.departs.size()); ++p)
+        b.valeurs.Affecter(2, p, 1000 + p);
+      // Every other place started: the cells between are kept.
+      for (std::size_t k = 0; k < c.departs.size(); ++k) {
+        const auto q = 2 * k;
+        b.valeurs.Affecter(2, 9 + static_cast<int>(q), c.departs[k].valeur);
+        montants[q] = c.departs[k].montant;
+        montants[q + 1] = 77;
+        places |= std::uint64_t{1} << q;
+      }
+      b.valeurs.AjouterValeursAuRangMot(2, index.Rang(2), 9, places, true, 3, montants.data());
+      EXPECT_EQ(b.valeurs.Valeur(2, 8), 1008);
+      for (std::size_t k = 0; k < c.departs.size(); ++k) {
+        const int p = 9 + 2 * static_cast<int>(k);
+        EXPECT_EQ(b.valeurs.Valeur(2, p),
+                  ValeurPlace::Ajouter(c.departs[k].valeur, c.departs[k].montant))
+            << "place " << p;
+        EXPECT_EQ(b.valeurs.Valeur(2, p + 1), 1000 + p + 1) << "place " << p + 1;
+      }
+      for (int w : {1, 3}) EXPECT_EQ(b.valeurs.Valeur(w, 9), 0) << "week " << w;
+    }
+  }
+}
+
 // A course of 3 places placed at place 12 forbids the other starts whose
 // course would overlap it.
 TEST(TValeursPlaces, InterdireChevauchements) {
