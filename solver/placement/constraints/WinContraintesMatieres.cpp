@@ -740,13 +740,16 @@ TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie
       if (b[RDJ::PartieEntre] != 0) ajouter(s0, s1, 4 * b[RDJ::PartieEntre]);
     }
     // Each of them whole, from its first place: no division to find it.
+    // The week's cell found once for both; a day whole from its first
+    // place is its starts up to the last at which the course fits.
     const std::int32_t voisin = c.Modele().Parametres.Criteres[8] / 2;
+    const int rang = valeurs->Index().Rang(semaine);
+    const std::int32_t fin = g.PlacesParJour - std::max(c.Duree, 1);
     if (jour > 0)
-      AjouterCouvrantSemaineDuJour(*valeurs, semaine, s0 - g.PlacesParJour, s0 - g.PlacesParJour,
-                                   s0 - 1, c.Duree, voisin);
+      valeurs->AjouterValeurAuRangPlaces(semaine, rang, s0 - g.PlacesParJour,
+                                         s0 - g.PlacesParJour + fin, true, 0, voisin);
     if (jour < g.NombreJours - 1)
-      AjouterCouvrantSemaineDuJour(*valeurs, semaine, s1 + 1, s1 + 1, s1 + g.PlacesParJour, c.Duree,
-                                   voisin);
+      valeurs->AjouterValeurAuRangPlaces(semaine, rang, s1 + 1, s1 + 1 + fin, true, 0, voisin);
   }
   TRepartitionDemiJournees a = b;
   EnPresences(a);
