@@ -283,21 +283,36 @@ void TPlacement::CollecterCousins(std::uint8_t genre, std::uint32_t ressource, T
     // A new collection: the marks of the last one no longer count.
     if (++TourCollecte_ == 0) {
       std::fill(CollecteAuTour_.begin(), CollecteAuTour_.end(), 0);
+      for (std::vector<TRessourceParcourue>& v : Parcourues_) v.assign(v.size(), {});
       TourCollecte_ = 1;
     }
     if (CollecteAuTour_.size() < m.Duree.size()) CollecteAuTour_.resize(m.Duree.size(), 0);
   }
-  Cousins_.RechercherCousinsDeRessource(genre, ressource, semaines, false,
-                                        [&](std::uint32_t lien, TSemaines) {
-                                          const std::uint32_t c = m.LienCours[lien];
-                                          if (c >= CollecteAuTour_.size())
-                                            CollecteAuTour_.resize(static_cast<std::size_t>(c) + 1, 0);
-                                          if (CollecteAuTour_[c] != TourCollecte_) {
-                                            CollecteAuTour_[c] = TourCollecte_;
-                                            Collectes_.push_back(c);
-                                          }
-                                          return false;
-                                        });
+  // The course's resources share the resources linked to them (a class's
+  // groups, a part's class): each is walked once a collection over each
+  // week, the weeks walked before passed over, as every link that meets
+  // them gave its course then.
+  const auto nonParcourues = [&](std::uint8_t g, std::uint32_t r) -> TSemaines {
+    std::vector<TRessourceParcourue>& parcourues = Parcourues_[g];
+    if (r >= parcourues.size()) parcourues.resize(static_cast<std::size_t>(r) + 1);
+    TRessourceParcourue& vue = parcourues[r];
+    if (vue.Tour != TourCollecte_) vue = {TourCollecte_, 0};
+    const TSemaines w = semaines & ~vue.Semaines;
+    vue.Semaines |= w;
+    return w;
+  };
+  Cousins_.RechercherCousinsDeRessourceSelon(genre, ressource, false, nonParcourues,
+                                             [&](std::uint32_t lien, TSemaines) {
+                                               const std::uint32_t c = m.LienCours[lien];
+                                               if (c >= CollecteAuTour_.size())
+                                                 CollecteAuTour_.resize(
+                                                     static_cast<std::size_t>(c) + 1, 0);
+                                               if (CollecteAuTour_[c] != TourCollecte_) {
+                                                 CollecteAuTour_[c] = TourCollecte_;
+                                                 Collectes_.push_back(c);
+                                               }
+                                               return false;
+                                             });
 }
 
 void TPlacement::MarquerCousinsCollectes() {

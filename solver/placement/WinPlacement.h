@@ -300,6 +300,13 @@ class TPlacement {
   std::vector<std::uint32_t> Collectes_;
   std::vector<std::uint32_t> CollecteAuTour_;
   std::uint32_t TourCollecte_ = 0;
+  // By genre and resource, the weeks over which a collection walked its
+  // links (those of the collection of that round).
+  struct TRessourceParcourue {
+    std::uint32_t Tour = 0;
+    TSemaines Semaines = 0;
+  };
+  std::array<std::vector<TRessourceParcourue>, 5> Parcourues_;
   // Compaction waits while a placement is under way (the courses it moves
   // out of the way are not compacted; the course placed is, at the end).
   int SuspensionCompactage_ = 0;

@@ -53,6 +53,15 @@ class TRechercheCousins {
     Collecter(genre, ressource, sallesDuGroupe);
     return Parcourir(semaines, action);
   }
+  // The same, each collected resource walked over the weeks semainesDe(genre,
+  // resource) gives it (none: not walked), in the same order.
+  template <class SemainesDe, class Action>
+  bool RechercherCousinsDeRessourceSelon(std::uint8_t genre, std::uint32_t ressource,
+                                         bool sallesDuGroupe, SemainesDe&& semainesDe,
+                                         Action&& action) {
+    Collecter(genre, ressource, sallesDuGroupe);
+    return ParcourirSelon(semainesDe, action);
+  }
   // The same from every resource of the course during the weeks, each with
   // the weeks of its link.
   template <class Action>
@@ -94,15 +103,23 @@ class TRechercheCousins {
  private:
   template <class Action>
   bool Parcourir(TSemaines semaines, Action& action) {
+    const auto toutes = [semaines](std::uint8_t, std::uint32_t) { return semaines; };
+    return ParcourirSelon(toutes, action);
+  }
+  template <class SemainesDe, class Action>
+  bool ParcourirSelon(SemainesDe& semainesDe, Action& action) {
     const TModelePlacement& m = *Modele_;
     for (std::uint8_t genre : OrdreGenres)
-      for (std::uint32_t r : Ressources_[genre])
+      for (std::uint32_t r : Ressources_[genre]) {
+        const TSemaines semaines = semainesDe(genre, r);
+        if (semaines == 0) continue;
         for (std::uint32_t l : m.LiensDeRessource(genre, r)) {
           const TSemaines w = m.LienSemaines[l] & semaines;
           const std::uint32_t c = m.LienCours[l];
           if (w == 0 || !m.EstCours(c) || m.StatutCours[c] != 0) continue;
           if (action(l, w)) return true;
         }
+      }
     return false;
   }
   template <class Filtre>

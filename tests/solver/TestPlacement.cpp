@@ -398,6 +398,40 @@ TEST(Placement, PlacingMarksEachCourseMetThroughTheResourcesOnce) {
   (void)horsEnseignement;
 }
 
+// A resource reached through several of the placed course's resources (the
+// group of two of its classes) gives the courses it holds over the weeks of
+// each of them: met through the first class's weeks, then through the
+// second's only, or through neither.
+TEST(Placement, PlacingMarksTheCoursesOfAResourceSharedByTwoOfItsResourcesOverEachOnesWeeks) {
+  TModelePlacement m = ModeleDeTest();
+  m.AjouterComposanteGroupe(5, GenreClasse, 1);
+  m.AjouterComposanteGroupe(5, GenreClasse, 3);
+  const std::uint32_t a = Cours(m, {}, 0);
+  m.AjouterLien(a, GenreClasse, 1, S({1}));
+  m.AjouterLien(a, GenreClasse, 3, S({2}));
+  const auto duGroupe = [&](TSemaines semaines) {
+    const std::uint32_t c = Cours(m, {}, 0);
+    m.AjouterLien(c, GenreGroupe, 5, semaines);
+    return c;
+  };
+  const std::uint32_t semaine1 = duGroupe(S({1}));
+  const std::uint32_t semaine2 = duGroupe(S({2}));
+  const std::uint32_t semaine3 = duGroupe(S({3}));
+  const std::uint32_t classe3 = Cours(m, {}, 0);
+  m.AjouterLien(classe3, GenreClasse, 3, S({1, 2}));
+  m.Indexer();
+  TPlacement p(m, Index12());
+  TEnsembleCoursAReclasser ensemble;
+  p.Ensemble = &ensemble;
+  p.PlacerCours(a, Pose, 0, SemaineAB, Hebdo::Annee);
+  EXPECT_EQ(ensemble.Liste, (std::vector<std::uint32_t>{a, semaine1, semaine2, classe3}));
+  // Over the second class's weeks alone, the group gives its course of them.
+  WinCousi::ViderEnsemble(ensemble);
+  p.MarquerCoursLies(a, S({2}));
+  EXPECT_EQ(ensemble.Liste, (std::vector<std::uint32_t>{a, semaine2, classe3}));
+  (void)semaine3;
+}
+
 // A course that is not where the marks were last reset is in the family of
 // the courses moved: placed elsewhere it takes the mark, back at its place
 // it loses it; forced off its place by another course it takes it; going
