@@ -34,6 +34,19 @@ std::uint32_t Cours(TModelePlacement& m, TCoursModele c = {}, std::uint32_t prof
 
 TIndexSemaines Index12() { return TIndexSemaines(S({1, 2})); }
 
+// A placement over weeks 1 and 2 whose marks of the courses to evaluate
+// again are kept to be read.
+struct PlacementMarque {
+  TEnsembleCoursAReclasser ensemble;
+  TPlacement p;
+  explicit PlacementMarque(TModelePlacement& m) : p(m, Index12()) { p.Ensemble = &ensemble; }
+  // The courses marked by placing the course at place 0 every week.
+  const std::vector<std::uint32_t>& Placer(std::uint32_t cours) {
+    p.PlacerCours(cours, Pose, 0, SemaineAB, Hebdo::Annee);
+    return ensemble.Liste;
+  }
+};
+
 TEST(Placement, OccupancyFollowsPlacementsAndNeverFallsBelowZero) {
   TModelePlacement m = ModeleDeTest();
   const std::uint32_t c = m.AjouterCours({.Duree = 2, .Place = Aucune});
@@ -385,15 +398,12 @@ TEST(Placement, PlacingMarksEachCourseMetThroughTheResourcesOnce) {
   m.AjouterLien(autreSemaine, GenreClasse, 1, S({2}));
   const std::uint32_t horsEnseignement = Cours(m, {.StatutCours = 1}, 1);
   m.Indexer();
-  TPlacement p(m, Index12());
-  TEnsembleCoursAReclasser ensemble;
-  p.Ensemble = &ensemble;
-  p.PlacerCours(a, Pose, 0, SemaineAB, Hebdo::Annee);
-  EXPECT_EQ(ensemble.Liste, (std::vector<std::uint32_t>{a, b, pere, groupe}));
+  PlacementMarque x(m);
+  EXPECT_EQ(x.Placer(a), (std::vector<std::uint32_t>{a, b, pere, groupe}));
   // The same after taking it off, over the weeks it held.
-  WinCousi::ViderEnsemble(ensemble);
-  p.PlacerCours(a, NonPlace, Aucune, SemaineAB, Hebdo::Annee);
-  EXPECT_EQ(ensemble.Liste, (std::vector<std::uint32_t>{a, b, pere, groupe}));
+  WinCousi::ViderEnsemble(x.ensemble);
+  x.p.PlacerCours(a, NonPlace, Aucune, SemaineAB, Hebdo::Annee);
+  EXPECT_EQ(x.ensemble.Liste, (std::vector<std::uint32_t>{a, b, pere, groupe}));
   (void)autreSemaine;
   (void)horsEnseignement;
 }
@@ -420,15 +430,12 @@ TEST(Placement, PlacingMarksTheCoursesOfAResourceSharedByTwoOfItsResourcesOverEa
   const std::uint32_t classe3 = Cours(m, {}, 0);
   m.AjouterLien(classe3, GenreClasse, 3, S({1, 2}));
   m.Indexer();
-  TPlacement p(m, Index12());
-  TEnsembleCoursAReclasser ensemble;
-  p.Ensemble = &ensemble;
-  p.PlacerCours(a, Pose, 0, SemaineAB, Hebdo::Annee);
-  EXPECT_EQ(ensemble.Liste, (std::vector<std::uint32_t>{a, semaine1, semaine2, classe3}));
+  PlacementMarque x(m);
+  EXPECT_EQ(x.Placer(a), (std::vector<std::uint32_t>{a, semaine1, semaine2, classe3}));
   // Over the second class's weeks alone, the group gives its course of them.
-  WinCousi::ViderEnsemble(ensemble);
-  p.MarquerCoursLies(a, S({2}));
-  EXPECT_EQ(ensemble.Liste, (std::vector<std::uint32_t>{a, semaine2, classe3}));
+  WinCousi::ViderEnsemble(x.ensemble);
+  x.p.MarquerCoursLies(a, S({2}));
+  EXPECT_EQ(x.ensemble.Liste, (std::vector<std::uint32_t>{a, semaine2, classe3}));
   (void)semaine3;
 }
 
