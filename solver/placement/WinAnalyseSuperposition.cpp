@@ -431,27 +431,44 @@ bool TAnalyseurSuperposition::ParcourirVue(TVueCousins& vue, std::uint32_t cours
     }
   }
 #endif
-  // Without a mask nothing stops the analysis, and what it retains of a
-  // cousin (a course in the way, the weeks a room counts of a link) does not
-  // hang on the order the cousins come in: the cousins that take a place of
-  // the placement are met from the places, each at the first one it takes,
-  // then the family; otherwise every cousin kept, in order. A cousin
-  // sharing none of the weeks w is left before its visit, which would find
-  // nothing in common.
-  if (Masque_ == 0 && vue.ParPlace && debut >= 0 && debut < fin &&
-      fin <= m.Geometrie.PlacesParSemaine) {
+  // Only the family and the cousins that take a place of the placement can
+  // be in its way: when every one lies within the week, those are found
+  // from the places, each once, at the first one of the placement it takes;
+  // otherwise every cousin kept is walked, in order. A cousin sharing none
+  // of the weeks w is left before its visit, which would find nothing in
+  // common.
+  if (vue.ParPlace && debut >= 0 && debut < fin && fin <= m.Geometrie.PlacesParSemaine) {
     if (!vue.PlacesPretes) PreparerPlaces(vue);
     const std::uint32_t* debuts = b.DebutsPlaces.data() + vue.DebutPlaces;
-    for (std::int32_t p = debut; p < fin; ++p) {
-      const auto q = static_cast<std::size_t>(p);
-      for (std::uint32_t i = debuts[q]; i < debuts[q + 1]; ++i) {
-        const TCousinVu& v = vus[b.Places[i]];
-        if ((v.Semaines & w) != 0 && std::max(v.Debut, debut) == p)
-          VisiterVu(v, cours, placement, w, genres);
+    const auto auxPlaces = [&](auto&& visiter) {
+      for (std::int32_t p = debut; p < fin; ++p) {
+        const auto q = static_cast<std::size_t>(p);
+        for (std::uint32_t i = debuts[q]; i < debuts[q + 1]; ++i) {
+          const std::uint32_t r = b.Places[i];
+          const TCousinVu& v = vus[r];
+          if ((v.Semaines & w) != 0 && std::max(v.Debut, debut) == p) visiter(r);
+        }
       }
+    };
+    const std::span<const std::uint32_t> famille(b.Familles.data() + vue.DebutFamille,
+                                                 vue.NombreFamille);
+    // Without a mask nothing stops the analysis, and what it retains of a
+    // cousin (a course in the way, the weeks a room counts of a link) does
+    // not hang on the order the cousins come in: those of the places, then
+    // the family.
+    if (Masque_ == 0) {
+      auxPlaces([&](std::uint32_t r) { VisiterVu(vus[r], cours, placement, w, genres); });
+      for (const std::uint32_t r : famille) VisiterVu(vus[r], cours, placement, w, genres);
+      return false;
     }
-    for (std::uint32_t i = 0; i < vue.NombreFamille; ++i)
-      VisiterVu(vus[b.Familles[vue.DebutFamille + i]], cours, placement, w, genres);
+    // With one, the first kind of the mask found ends it: they are met in
+    // the view's order, as the walk of every cousin meets them.
+    std::vector<std::uint32_t>& rangs = Rangs_;
+    rangs.assign(famille.begin(), famille.end());
+    auxPlaces([&](std::uint32_t r) { rangs.push_back(r); });
+    std::sort(rangs.begin(), rangs.end());
+    for (const std::uint32_t r : rangs)
+      if (VisiterVu(vus[r], cours, placement, w, genres)) return true;
     return false;
   }
   for (const TCousinVu& v : vus)

@@ -237,6 +237,8 @@ class TAnalyseurSuperposition {
   // The analysis in hand is of the innermost sweep's course.
   bool Balaye_ = false;
   std::vector<std::uint32_t> Suivants_;
+  // The ranks in a view of the cousins one analysis visits.
+  std::vector<std::uint32_t> Rangs_;
 };
 
 }  // namespace zem

@@ -255,8 +255,9 @@ TEST(AnalyseurSuperposition, TheAnalysesOfASweepFindWhatAnAnalyserWithoutOneFind
 // a morning, over the weeks of each kind, against the cousins of the teacher
 // that do stand in the way somewhere: one of three places started before,
 // one of the weeks B, one of two weeks, one linked to the teacher for a
-// single week, and one every week. What each analysis finds is what the
-// places and weeks say, and what an analyser without a sweep finds.
+// single week, and one every week before them all (met first at its place,
+// last in the walk). What each analysis finds is what the places and weeks
+// say, and what an analyser without a sweep finds.
 TEST(AnalyseurSuperposition, ASweepPassesOnlyTheCousinsThatMeetNeitherThePlacesNorTheWeeks) {
   TModelePlacement m = ModeleDeTest();
   const TSemaines semainesB = m.DomaineDeSemaine(SemaineB);
@@ -270,7 +271,7 @@ TEST(AnalyseurSuperposition, ASweepPassesOnlyTheCousinsThatMeetNeitherThePlacesN
       {5, 1, SemaineB, semainesB, Hebdo::Annee},
       {6, 2, SemaineAB, S({1, 2}), Hebdo::Annee},
       {7, 1, SemaineAB, Hebdo::Annee, S({3})},
-      {8, 1, SemaineAB, Hebdo::Annee, Hebdo::Annee},
+      {1, 1, SemaineAB, Hebdo::Annee, Hebdo::Annee},
   };
   std::vector<std::uint32_t> essayes;
   for (const std::int32_t duree : {1, 2}) {
