@@ -16,8 +16,8 @@ TSemaines SemainesDuGenre(const TModelePlacement& m, std::uint8_t periode) {
   return periode == SemaineA || periode == SemaineB ? m.DomaineDeSemaine(periode) : Hebdo::Annee;
 }
 
-// The weeks a placed course x can share through its link with the course
-// analysed: those a visit of the cousin meets the weeks walked over.
+// The weeks a placed course x can share with the course analysed through
+// its link: a visit of the cousin finds weeks in common only among them.
 TSemaines SemainesDuCousin(const TModelePlacement& m, std::uint32_t lien, std::uint32_t x) {
   return m.LienSemaines[lien] & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
 }
