@@ -16,6 +16,12 @@ TSemaines SemainesDuGenre(const TModelePlacement& m, std::uint8_t periode) {
   return periode == SemaineA || periode == SemaineB ? m.DomaineDeSemaine(periode) : Hebdo::Annee;
 }
 
+// The weeks a placed course x can share with the course analysed through
+// its link: a visit of the cousin finds weeks in common only among them.
+TSemaines SemainesDuCousin(const TModelePlacement& m, std::uint32_t lien, std::uint32_t x) {
+  return m.LienSemaines[lien] & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+}
+
 }  // namespace
 
 void TAnalyseurSuperposition::AjouterGenant(std::uint32_t cours) {
@@ -222,8 +228,7 @@ inline bool TAnalyseurSuperposition::RetenirCousin(std::uint32_t cours,
                                                    std::int32_t placeX, TSemaines w,
                                                    std::uint8_t& genres) {
   const TModelePlacement& m = Modele_;
-  const TSemaines communes =
-      m.LienSemaines[lien] & w & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+  const TSemaines communes = SemainesDuCousin(m, lien, x) & w;
   return communes != 0 && Retenir(cours, placement, lien, x, false, placeX, communes, genres);
 }
 
@@ -352,7 +357,8 @@ void TAnalyseurSuperposition::Voir(std::uint32_t cours, std::uint8_t genre,
         continue;
       dansLaSemaine = dansLaSemaine && k.Debut >= 0 && k.Debut < k.Fin && k.Fin <= places;
     }
-    b.Cousins.push_back({k.Lien, k.Cours, k.Debut, k.Fin, famille});
+    b.Cousins.push_back({k.Lien, k.Cours, k.Debut, k.Fin,
+                         famille ? ~TSemaines{0} : SemainesDuCousin(m, k.Lien, k.Cours), famille});
   }
   vue->Nombre = static_cast<std::uint32_t>(b.Cousins.size()) - vue->Debut;
   vue->DebutFamille = static_cast<std::uint32_t>(b.Familles.size());
@@ -417,35 +423,56 @@ bool TAnalyseurSuperposition::ParcourirVue(TVueCousins& vue, std::uint32_t cours
       ZEM_ASSERT_MSG(std::any_of(vus.begin(), vus.end(),
                                  [&](const TCousinVu& v) {
                                    return v.Lien == k.Lien && v.Debut == lu.Debut &&
-                                          v.Fin == lu.Fin;
+                                          v.Fin == lu.Fin &&
+                                          v.Semaines == SemainesDuCousin(m, k.Lien, k.Cours);
                                  }),
                      "at each analysis of a sweep's course, the model is as it was when the "
                      "sweep opened but for courses taken off");
     }
   }
 #endif
-  // Without a mask nothing stops the analysis, and what it retains of a
-  // cousin (a course in the way, the weeks a room counts of a link) does not
-  // hang on the order the cousins come in: the cousins that take a place of
-  // the placement are met from the places, each at the first one it takes,
-  // then the family; otherwise every cousin kept, in order.
-  if (Masque_ == 0 && vue.ParPlace && debut >= 0 && debut < fin &&
-      fin <= m.Geometrie.PlacesParSemaine) {
+  // Only the family and the cousins that take a place of the placement can
+  // be in its way: when every one lies within the week, those are found
+  // from the places, each once, at the first one of the placement it takes;
+  // otherwise every cousin kept is walked, in order. A cousin sharing none
+  // of the weeks w is left before its visit, which would find nothing in
+  // common.
+  if (vue.ParPlace && debut >= 0 && debut < fin && fin <= m.Geometrie.PlacesParSemaine) {
     if (!vue.PlacesPretes) PreparerPlaces(vue);
     const std::uint32_t* debuts = b.DebutsPlaces.data() + vue.DebutPlaces;
-    for (std::int32_t p = debut; p < fin; ++p) {
-      const auto q = static_cast<std::size_t>(p);
-      for (std::uint32_t i = debuts[q]; i < debuts[q + 1]; ++i) {
-        const TCousinVu& v = vus[b.Places[i]];
-        if (std::max(v.Debut, debut) == p) VisiterVu(v, cours, placement, w, genres);
+    const auto auxPlaces = [&](auto&& visiter) {
+      for (std::int32_t p = debut; p < fin; ++p) {
+        const auto q = static_cast<std::size_t>(p);
+        for (std::uint32_t i = debuts[q]; i < debuts[q + 1]; ++i) {
+          const std::uint32_t r = b.Places[i];
+          const TCousinVu& v = vus[r];
+          if ((v.Semaines & w) != 0 && std::max(v.Debut, debut) == p) visiter(r);
+        }
       }
+    };
+    const std::span<const std::uint32_t> famille(b.Familles.data() + vue.DebutFamille,
+                                                 vue.NombreFamille);
+    // Without a mask nothing stops the analysis, and what it retains of a
+    // cousin (a course in the way, the weeks a room counts of a link) does
+    // not hang on the order the cousins come in: those of the places, then
+    // the family.
+    if (Masque_ == 0) {
+      auxPlaces([&](std::uint32_t r) { VisiterVu(vus[r], cours, placement, w, genres); });
+      for (const std::uint32_t r : famille) VisiterVu(vus[r], cours, placement, w, genres);
+      return false;
     }
-    for (std::uint32_t i = 0; i < vue.NombreFamille; ++i)
-      VisiterVu(vus[b.Familles[vue.DebutFamille + i]], cours, placement, w, genres);
+    // With one, the first kind of the mask found ends it: they are met in
+    // the view's order, as the walk of every cousin meets them.
+    std::vector<std::uint32_t>& rangs = Rangs_;
+    rangs.assign(famille.begin(), famille.end());
+    auxPlaces([&](std::uint32_t r) { rangs.push_back(r); });
+    std::sort(rangs.begin(), rangs.end());
+    for (const std::uint32_t r : rangs)
+      if (VisiterVu(vus[r], cours, placement, w, genres)) return true;
     return false;
   }
   for (const TCousinVu& v : vus)
-    if (VisiterVu(v, cours, placement, w, genres)) return true;
+    if ((v.Semaines & w) != 0 && VisiterVu(v, cours, placement, w, genres)) return true;
   return false;
 }
 

@@ -127,12 +127,15 @@ class TAnalyseurSuperposition {
   // in their order, the course's family (Famille) and the other courses
   // that were placed, with their places then; and, for each place of the
   // week, the placed ones that take it (ParPlace, when every one lies
-  // within the week).
+  // within the week). Semaines holds the weeks a placed cousin can share
+  // with the course through the link (every week for the family), so that
+  // one that meets none of the weeks walked is passed without a visit.
   struct TCousinVu {
     std::uint32_t Lien = 0;
     std::uint32_t Cours = 0;
     std::int32_t Debut = 0;
     std::int32_t Fin = 0;
+    TSemaines Semaines = 0;
     bool Famille = false;
   };
   struct TVueCousins {
@@ -234,6 +237,8 @@ class TAnalyseurSuperposition {
   // The analysis in hand is of the innermost sweep's course.
   bool Balaye_ = false;
   std::vector<std::uint32_t> Suivants_;
+  // The ranks in a view of the cousins one analysis visits.
+  std::vector<std::uint32_t> Rangs_;
 };
 
 }  // namespace zem

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ModeleDeTest.h"
@@ -247,6 +248,79 @@ TEST(AnalyseurSuperposition, TheAnalysesOfASweepFindWhatAnAnalyserWithoutOneFind
   place(autres[3], 11);
   comparer(cours, 11, 0);
   EXPECT_EQ(balaye.CoursGenants(), std::vector<std::uint32_t>{autres[3]});
+}
+
+// A sweep leaves a cousin before its visit only when it cannot be in the
+// way: teacher 1's courses of one and two places are tried at every place of
+// a morning, over the weeks of each kind, against the cousins of the teacher
+// that do stand in the way somewhere: one of three places started before,
+// one of the weeks B, one of two weeks, one linked to the teacher for a
+// single week, and one every week before them all (met first at its place,
+// last in the walk). What each analysis finds is what the places and weeks
+// say, and what an analyser without a sweep finds.
+TEST(AnalyseurSuperposition, ASweepPassesOnlyTheCousinsThatMeetNeitherThePlacesNorTheWeeks) {
+  TModelePlacement m = ModeleDeTest();
+  const TSemaines semainesB = m.DomaineDeSemaine(SemaineB);
+  struct Cousin {
+    std::int32_t place, duree;
+    std::uint8_t periode;
+    TSemaines domaine, lien;  // the weeks it is placed on, those of its link
+  };
+  const std::vector<Cousin> table{
+      {2, 3, SemaineAB, Hebdo::Annee, Hebdo::Annee},
+      {5, 1, SemaineB, semainesB, Hebdo::Annee},
+      {6, 2, SemaineAB, S({1, 2}), Hebdo::Annee},
+      {7, 1, SemaineAB, Hebdo::Annee, S({3})},
+      {1, 1, SemaineAB, Hebdo::Annee, Hebdo::Annee},
+  };
+  std::vector<std::uint32_t> essayes;
+  for (const std::int32_t duree : {1, 2}) {
+    essayes.push_back(m.AjouterCours({.Duree = duree}));
+    m.AjouterLien(essayes.back(), GenreProfesseur, 1, Hebdo::Annee);
+  }
+  std::vector<std::uint32_t> cousins;
+  for (const Cousin& c : table) {
+    cousins.push_back(m.AjouterCours({.Duree = c.duree, .Periode = c.periode}));
+    m.AjouterLien(cousins.back(), GenreProfesseur, 1, c.lien);
+  }
+  m.Indexer();
+  for (std::size_t i = 0; i < table.size(); ++i)
+    m.DefinirPlacementCours(cousins[i], Pose, table[i].place, table[i].periode, table[i].domaine);
+  TAnalyseurSuperposition balaye(m);
+  for (const std::uint32_t c : essayes)
+    for (const std::uint8_t masque : {std::uint8_t{0}, std::uint8_t{SuperpositionGenant}}) {
+      balaye.OuvrirBalayage(c);
+      for (const auto& [semaine, semaines] : std::vector<std::pair<std::uint8_t, TSemaines>>{
+               {SemaineAB, Hebdo::Annee},
+               {SemaineA, Hebdo::Annee},
+               {SemaineB, Hebdo::Annee},
+               {SemaineAB, S({3})},
+               {SemaineAB, S({2})}})
+        for (std::int32_t p = 0; p + m.Duree[c] <= 10; ++p) {
+          const TPlacementEssai essai{p, m.Duree[c], semaine, semaines};
+          const TSemaines w = semaines & m.DomaineDeSemaine(semaine);
+          std::vector<std::uint32_t> attendus;
+          for (std::size_t i = 0; i < table.size(); ++i)
+            if (table[i].place < p + m.Duree[c] && p < table[i].place + table[i].duree &&
+                (table[i].domaine & table[i].lien & w) != 0)
+              attendus.push_back(cousins[i]);
+          const std::uint8_t genres = balaye.Analyser(c, essai, masque);
+          TAnalyseurSuperposition neuf(m);
+          EXPECT_EQ(genres, neuf.Analyser(c, essai, masque));
+          EXPECT_EQ(balaye.CoursGenants(), neuf.CoursGenants())
+              << c << " at " << p << " weeks " << int{semaine};
+          EXPECT_EQ(genres, attendus.empty() ? 0 : SuperpositionGenant);
+          // With the mask, the analysis stops at the first one in the way.
+          if (masque == 0)
+            EXPECT_EQ(balaye.CoursGenants(), attendus)
+                << c << " at " << p << " weeks " << int{semaine};
+          else
+            EXPECT_EQ(balaye.CoursGenants(),
+                      attendus.empty() ? attendus : std::vector<std::uint32_t>{attendus[0]})
+                << c << " at " << p << " weeks " << int{semaine};
+        }
+      balaye.FermerBalayage();
+    }
 }
 
 // A parent's children are in no one's way and stand in none of each
