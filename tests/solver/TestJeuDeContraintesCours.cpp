@@ -13,6 +13,8 @@
 
 #include "BancRegles.h"
 #include "solver/control/WinDiagnostic.h"
+#include "solver/placement/WinEvaluationRessource.h"
+#include "solver/placement/WinParametresEvaluation.h"
 #include "solver/placement/constraints/WinContraintesCumuls.h"
 #include "solver/placement/constraints/WinContraintesDemiJournees.h"
 #include "solver/placement/constraints/WinContraintesDemiPension.h"
@@ -296,6 +298,69 @@ TEST(TJeuDeContraintesCours, ACourseTakesBackTheCousinsKeptButItsOwn) {
   for (const std::size_t i : ordre) comparer(cours[i], "kept");
   b.m.DefinirPlace(cours[2], 30);
   for (const std::size_t i : ordre) comparer(cours[i], "after a move");
+}
+
+// The counts kept behind a resource's picture of the days follow each cousin
+// that moves, leaves its places or comes back where it was, over weeks
+// evaluated with a gap: cousins whose first week is not the first evaluated,
+// of weeks on both sides of the gap, and spans over two days or cut at the
+// end of the week. Each evaluation meets what a set that keeps nothing meets.
+TEST(TJeuDeContraintesCours, TheKeptCountsFollowCousinsThatMoveAndComeBack) {
+  BancRegles b;
+  b.index = TIndexSemaines{S({1, 2, 3, 4, 6})};
+  struct Cousin {
+    int place;
+    int duree;
+    TSemaines semaines;
+  };
+  const std::vector<Cousin> depart{{0, 1, S({1, 2, 3, 4, 6})}, {9, 2, S({3, 4})},
+                                   {12, 1, S({2, 6})},         {48, 3, S({6})},
+                                   {25, 2, S({1, 3})},         {33, 1, S({4})}};
+  std::vector<std::uint32_t> cours;
+  for (const Cousin& c : depart) {
+    cours.push_back(b.m.AjouterCours(
+        {.Duree = c.duree, .Place = c.place, .Etat = Pose, .DomaineCours = c.semaines}));
+    b.m.AjouterLien(cours.back(), GenreClasse, 1, Hebdo::Annee);
+  }
+  b.Preparer();
+  // The days of the class weighed, as a calculation weighs them: the
+  // picture of its days is put back from the counts kept.
+  const TParametresEvaluation parametres;
+  TEvaluationRessource jours(b.m, parametres, b.index.Semaines());
+  b.jeu->EvaluationRessource = &jours;
+  TValeursPlaces temoins(b.m.Geometrie, b.index, b.reserve);
+  const auto comparer = [&](const std::string& nom) {
+    for (const std::uint32_t x : cours) {
+      b.Evaluer(x);
+      auto neuf = WinDefContraintesCours::CreerJeuDeContraintesCours(b.m.Geometrie, b.m, b.index);
+      TEvaluationRessource joursNeufs(b.m, parametres, b.index.Semaines());
+      neuf->EvaluationRessource = &joursNeufs;
+      neuf->EvaluerCours(x, b.index.Semaines(), ModeNormal, temoins, 0, nullptr);
+      Hebdo::PourChaque(b.index.Semaines(), [&](int w) {
+        for (int p = 0; p < b.m.Geometrie.PlacesParSemaine; ++p) {
+          ASSERT_EQ(b.valeurs->Valeur(w, p), temoins.Valeur(w, p))
+              << nom << ": course " << x << ", week " << w << ", place " << p;
+          ASSERT_EQ(b.valeurs->Raisons(p, Hebdo::Seule(w)), temoins.Raisons(p, Hebdo::Seule(w)))
+              << nom << ": course " << x << ", week " << w << ", place " << p;
+        }
+      });
+    }
+  };
+  comparer("kept");
+  // Each change made, met, then undone, and met again.
+  const std::vector<std::pair<std::size_t, int>> deplacements{{1, 29}, {3, 5},  {2, 19},
+                                                              {4, 38}, {0, 49}, {5, 39}};
+  for (const auto& [i, place] : deplacements) {
+    const std::string nom = "course " + std::to_string(i) + " at " + std::to_string(place);
+    b.m.DefinirPlace(cours[i], place);
+    comparer(nom);
+    b.m.DefinirPlace(cours[i], depart[i].place);
+    comparer(nom + " and back");
+    b.m.DefinirEtat(cours[i], NonPlace);
+    comparer(nom + ", taken off");
+    b.m.DefinirEtat(cours[i], Pose);
+    comparer(nom + ", put back");
+  }
 }
 
 TEST(TJeuDeContraintesCours, AChildWhoseParentIsNotPlacedMeetsOnlyItsSiblings) {
