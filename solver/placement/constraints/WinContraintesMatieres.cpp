@@ -53,21 +53,15 @@ const TEntreeCouple EntreeVide{};
 
 // What AjouterCouvrant adds for one week without a table nor a mask, the
 // week's cell found once: the amount at every start of the day of premiere
-// (its first place jour) covering [premiere, derniere], in increasing order.
-void AjouterCouvrantSemaineDuJour(TValeursPlaces& valeurs, int semaine, std::int32_t jour,
-                                  std::int32_t premiere, std::int32_t derniere, std::int32_t duree,
-                                  std::int32_t montant) {
+// covering [premiere, derniere], in increasing order.
+void AjouterCouvrantSemaine(TValeursPlaces& valeurs, int semaine, std::int32_t premiere,
+                            std::int32_t derniere, std::int32_t duree, std::int32_t montant) {
   const TGeometrie& g = valeurs.Geometrie();
-  ZEM_ASSERT(jour == g.DebutJour(premiere));
+  const std::int32_t jour = g.DebutJour(premiere);
   const std::int32_t premier = duree == 0 ? premiere : std::max(premiere - duree + 1, jour);
   const std::int32_t dernier = std::min(derniere, jour + g.PlacesParJour - duree);
   valeurs.AjouterValeurAuRangPlaces(semaine, valeurs.Index().Rang(semaine), premier, dernier, true,
                                     0, montant);
-}
-void AjouterCouvrantSemaine(TValeursPlaces& valeurs, int semaine, std::int32_t premiere,
-                            std::int32_t derniere, std::int32_t duree, std::int32_t montant) {
-  AjouterCouvrantSemaineDuJour(valeurs, semaine, valeurs.Geometrie().DebutJour(premiere), premiere,
-                               derniere, duree, montant);
 }
 
 TRaisons Plage(int premiere, int derniere) {
