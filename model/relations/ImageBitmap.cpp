@@ -1,58 +1,47 @@
 #include "model/relations/ImageBitmap.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
 #include <limits>
+#include <utility>
+
+#include "framework/Crochets.h"
 
 namespace zem {
 
-struct TImageBitmap::TDonnees {
-  QImage Image;
-};
+namespace ImageBitmap {
 
-TImageBitmap::TImageBitmap() : d_(std::make_unique<TDonnees>()) {}
-
-TImageBitmap::~TImageBitmap() = default;
-
-TImageBitmap::TImageBitmap(const TImageBitmap& autre) : d_(std::make_unique<TDonnees>(*autre.d_)) {}
-
-TImageBitmap& TImageBitmap::operator=(const TImageBitmap& autre) {
-  if (this != &autre) *d_ = *autre.d_;
-  return *this;
+void Initialiser() {
+  Crochets::Declarer("ImageBitmap::Services", "zem_model", Services,
+                     {ZEM_CROCHET(TServicesImageBitmap, Decoder, "ImagesBitmap")});
+  Services = TServicesImageBitmap{};
 }
 
-bool TImageBitmap::Vide() const { return d_->Image.isNull(); }
+void Finaliser() { Services = TServicesImageBitmap{}; }
 
-void TImageBitmap::Vider() { d_->Image = QImage(); }
+}  // namespace ImageBitmap
 
-std::int32_t TImageBitmap::Largeur() const { return d_->Image.width(); }
-
-std::int32_t TImageBitmap::Hauteur() const { return d_->Image.height(); }
+void TImageBitmap::Vider() {
+  Largeur_ = 0;
+  Hauteur_ = 0;
+  Octets_.clear();
+}
 
 bool TImageBitmap::ChargerBMP(std::span<const std::uint8_t> octets) {
-  QImage image;
+  Vider();
   // The bitmap decoder alone, whatever the bytes claim to be: the bytes come
   // from a file and are decoded by no other format's code.
   if (octets.size() < 2 || octets[0] != 'B' || octets[1] != 'M' ||
-      octets.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
-      !image.loadFromData(reinterpret_cast<const uchar*>(octets.data()),
-                          static_cast<int>(octets.size()), "BMP")) {
-    d_->Image = QImage();
+      octets.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
     return false;
+  if (!ImageBitmap::Services.Decoder) {
+    Octets_.assign(octets.begin(), octets.end());
+    return true;
   }
-  d_->Image = std::move(image);
+  TBitmapDecode image;
+  if (!ImageBitmap::Services.Decoder(octets, image) || image.Octets.empty()) return false;
+  Largeur_ = image.Largeur;
+  Hauteur_ = image.Hauteur;
+  Octets_ = std::move(image.Octets);
   return true;
-}
-
-std::vector<std::uint8_t> TImageBitmap::EnBMP() const {
-  if (d_->Image.isNull()) return {};
-  QByteArray octets;
-  QBuffer tampon(&octets);
-  tampon.open(QIODevice::WriteOnly);
-  if (!d_->Image.save(&tampon, "BMP")) return {};
-  const auto* debut = reinterpret_cast<const std::uint8_t*>(octets.constData());
-  return std::vector<std::uint8_t>(debut, debut + octets.size());
 }
 
 }  // namespace zem

@@ -1,6 +1,7 @@
 #include "model/relations/ListeModulesParametres.h"
 
 #include "model/relations/Horaires.h"
+#include "model/relations/ImageBitmap.h"
 #include "model/relations/WinDemiP.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinLogoEtablissement.h"
@@ -14,6 +15,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesParametres() {
   return {
       {"WinMultiBases", &WinMultiBases::Initialiser, &WinMultiBases::Finaliser},
+      {"ImageBitmap", &ImageBitmap::Initialiser, &ImageBitmap::Finaliser},
       {"WinLogoEtablissement", &WinLogoEtablissement::Initialiser,
        &WinLogoEtablissement::Finaliser},
       {"WinPreference", &WinPreference::Initialiser, &WinPreference::Finaliser},

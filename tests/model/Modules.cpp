@@ -9,6 +9,7 @@
 #include "store/ListeModules.h"
 #include "support/Principal.h"
 #include "framework/noyau/ListeModulesNoyau.h"
+#include "print/framework/ImagesBitmap.h"
 #include "print/plannings/WinPermanenceEleve.h"
 #include "ui/groups/ListeModules.h"
 
@@ -19,7 +20,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesGroupes(), ModulesServices(),
                               ModulesRencontres(),
-                              {{"WinPermanenceEleve", WinPermanenceEleve::Initialiser,
+                              {{"ImagesBitmap", ImagesBitmap::Initialiser, ImagesBitmap::Finaliser},
+                               {"WinPermanenceEleve", WinPermanenceEleve::Initialiser,
                                 WinPermanenceEleve::Finaliser}}});
 }
 

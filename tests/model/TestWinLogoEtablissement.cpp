@@ -192,6 +192,39 @@ TEST_F(LogoEtablissement, ABitmapGoesThroughWritingAndReadingUnchanged) {
   EXPECT_FALSE(vide.ChargerBMP({}));
 }
 
+// A tool that starts no drawing has no decoder: a logo it reads is kept as
+// its bytes, not made over, and written back the same; bytes that are no
+// bitmap file are still refused. With the decoder, the same bytes are made
+// over into the image's own file.
+TEST_F(LogoEtablissement, WithoutADecoderALogoIsWrittenBackAsItWasRead) {
+  Octets lu = ImageBMP(5, 3, 12);
+  lu.insert(lu.end(), {1, 2, 3});  // past the image: the decoder leaves it out
+  Octets autre = lu;
+  autre[1] = 'N';
+  TImageBitmap decodee;
+  ASSERT_TRUE(decodee.ChargerBMP(lu));
+  EXPECT_EQ(decodee.Largeur(), 5);
+  EXPECT_NE(decodee.EnBMP(), lu);
+
+  const ImageBitmap::TServicesImageBitmap avant = ImageBitmap::Services;
+  ImageBitmap::Services.Decoder = nullptr;
+  const auto n = static_cast<std::int32_t>(lu.size());
+  std::int64_t reste = 4 + n;
+  const bool luOk = LirePiece(Piece(n, lu), reste);
+  bool ecrit = false;
+  reste = 4 + n;
+  const Octets ecrits = EcrirePiece(reste, ecrit);
+  TImageBitmap refusee;
+  const bool autreOk = refusee.ChargerBMP(autre);
+  ImageBitmap::Services = avant;
+
+  EXPECT_TRUE(luOk);
+  EXPECT_TRUE(ecrit);
+  EXPECT_EQ(ecrits, Piece(n, lu));
+  EXPECT_FALSE(autreOk);
+  EXPECT_TRUE(refusee.Vide());
+}
+
 TEST_F(LogoEtablissement, TheLogoAndLetterheadGoThroughTheParameterBlockUnchanged) {
   NetBase::BaseCourante = 2;
   WinPreference::InitialiserInfosBase(2);
