@@ -363,11 +363,11 @@ bool TContrainteCumulDemiJournee::SansRefus(TValeursPlaces& valeurs, TSemaines s
   const bool sansRefus = !journee->CompteursRelus();
   if (sansRefus) journee->EnQuarts = Variante_ == 1;
   valeurs.RendreValeursIntermediaires(journee);
-#ifndef ZEM_ASSERTIONS
-  // The conclusion but the marking. The violation record started as the
-  // application began stands: nothing was asked of the values since.
-  if (sansRefus) TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
-#endif
+  // Nothing to conclude: no table was taken, no day loaded, and the
+  // violation record started as the application began stands, nothing
+  // having been asked of the values since.
+  for (int i = 0; i < NombreValeursIntermediaires(); ++i)
+    ZEM_ASSERT(ValeurIntermediaire(i) == nullptr);
   return sansRefus;
 }
 
@@ -702,7 +702,7 @@ void TContrainteCumulDemiJournee::RetirerCoursEvalue(const TSommesGardees& garde
   ParJour_ = true;
   // Only the courses the sums follow add to them (no parent, no course of
   // another status): the walk keeps the same.
-  const auto retirer = [&](std::uint32_t x) {
+  const auto retirer = [&](std::uint32_t x) __attribute__((always_inline)) {
     const auto rang = std::lower_bound(gardees.RangsTenus.begin(), gardees.RangsTenus.end(),
                                        std::pair<std::uint32_t, std::uint32_t>{x, 0});
     if (rang == gardees.RangsTenus.end() || rang->first != x) return;

@@ -192,11 +192,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // EstJourEvalue tells them: every day, or the evaluated day alone at one
   // place (none out of the grid).
   std::uint64_t BitsJoursEvalues(int nombreJours) const;
-  // Whether so: the table the preparation would take first lent and given
-  // back as the preparation would leave it, then, but in the checks' build,
-  // the conclusion made without the marking. Kept out of the application,
-  // whose walk of the sums it would otherwise crowd.
-  [[gnu::noinline]] bool SansRefus(TValeursPlaces& valeurs, TSemaines semaines);
+  // Whether so, the table the preparation would take first lent and given
+  // back as the preparation would leave it.
+  bool SansRefus(TValeursPlaces& valeurs, TSemaines semaines);
   // Their sums by counter, evaluated week and day (SommesJours_).
   void SommerCoursTenus(TSemaines semaines);
   // Which of the courses holding the resource a walk of its links sums.
