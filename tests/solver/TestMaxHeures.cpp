@@ -434,6 +434,97 @@ TEST(TContrainteMaxHeureRessource, TheDaySumsKeptFollowEachCoursesPlaceWeeksAndT
   verifier(evalue, {true, true, false, false}, "a course more on day 2");
 }
 
+// A daily maximum alone refuses a start only where the day's sum reaches
+// the least value of its starts: the limit less the course's part plus 1,
+// or 1 past the day's last start; two weeks of a fortnight share the sum of
+// theirs less 1. The
+// evaluations that refuse nothing are told so from the day sums alone:
+// each case sits on one side of that edge, whole or at one place.
+struct CasJourSansRefus {
+  std::string nom;
+  std::int32_t duree;
+  // The evaluated course's weeks, and whether weeks 1 and 2 pair.
+  TSemaines semaines;
+  bool quinzaine;
+  // The class's placed courses of one place on day 1, of every week, then
+  // of week 2 only.
+  std::vector<std::int32_t> places;
+  std::vector<std::int32_t> placesSemaineB;
+  // The maxima's reasons (each week alone 8, a fortnight 4) at the starts
+  // of day 1 from 13, then past its last start, weeks 1 and 2.
+  std::array<TRaisons, 2> raisons;
+  std::array<TRaisons, 2> raisonsFin;
+};
+
+TEST(TContrainteMaxHeureRessource, ADayRefusesNothingExactlyWhileItsSumStaysUnderItsStarts) {
+  const TRaisons semaine = R({8});
+  const TRaisons quinzaine = R({4});
+  const std::vector<CasJourSansRefus> cas{
+      {"a course of 1 beside 2 of 3", 1, Hebdo::Annee, false, {10, 11}, {}, {0, 0}, {0, 0}},
+      {"a course of 1 beside 3 of 3", 1, Hebdo::Annee, false, {10, 11, 12}, {},
+       {semaine, semaine}, {semaine, semaine}},
+      // 3 - 2 + 1 = 2: one place leaves every start, and refuses the place
+      // past the last, whose value is 1 (against twice the limit as well).
+      {"a course of 2 beside 1 of 3", 2, Hebdo::Annee, false, {10}, {}, {0, 0},
+       {semaine | quinzaine, semaine | quinzaine}},
+      {"a course of 2 beside 2 of 3", 2, Hebdo::Annee, false, {10, 11}, {}, {semaine, semaine},
+       {semaine | quinzaine, semaine | quinzaine}},
+      // Each evaluated week against its own day's sum.
+      {"a course of week 1 beside 2 in week 2", 1, S({1}), false, {}, {10, 11}, {0, 0}, {0, 0}},
+      {"a course of week 1 beside 3 in week 2", 1, S({1}), false, {}, {10, 11, 12},
+       {0, semaine}, {0, semaine}},
+      // Twice (6 - 2 + 1) - 1 = 9 shared: two of every week count 8 in each
+      // week, and one more of week 2 brings week 2 to 10 (and to its own
+      // 3), week 1 staying at 8.
+      {"a fortnight under its shared starts", 1, Hebdo::Annee, true, {10, 11}, {}, {0, 0},
+       {0, 0}},
+      {"a fortnight at its shared starts in one week", 1, Hebdo::Annee, true, {10, 11}, {12},
+       {0, quinzaine | semaine}, {0, quinzaine | semaine}},
+  };
+  for (const CasJourSansRefus& q : cas) {
+    BancRegles b;
+    b.m.Geometrie = TGeometrie::De(5, 10, 10);
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    if (q.quinzaine) {
+      b.m.Parametres.SemainesAppariees[1] = 2;
+      b.m.Parametres.SemainesAppariees[2] = 1;
+    }
+    b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+    const std::uint32_t cours = b.m.AjouterCours(
+        {.Duree = q.duree,
+         .Periode = q.semaines == Hebdo::Annee ? SemaineAB : SemaineA,
+         .DomaineCours = q.semaines});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    const auto placer = [&](std::int32_t place, std::uint8_t periode, TSemaines semaines) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Periode = periode, .Place = place, .Etat = Pose, .DomaineCours = semaines});
+      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    };
+    for (std::int32_t place : q.places) placer(place, SemaineAB, Hebdo::Annee);
+    for (std::int32_t place : q.placesSemaineB) placer(place, SemaineB, S({2}));
+    b.Preparer();
+    const int fin = 19 - q.duree + 1;
+    const auto verifier = [&](const std::string& nom, int premiere, int derniere) {
+      for (int w : {1, 2}) {
+        const auto k = static_cast<std::size_t>(w - 1);
+        for (int p = premiere; p <= derniere; ++p)
+          EXPECT_EQ(b.valeurs->Raisons(p, Hebdo::Seule(w)) & (semaine | quinzaine),
+                    p <= fin ? q.raisons[k] : q.raisonsFin[k])
+              << q.nom << nom << ": week " << w << ", place " << p;
+      }
+    };
+    b.Evaluer(cours);
+    verifier("", 13, 19);
+    // The next day holds none.
+    for (int w : {1, 2})
+      EXPECT_EQ(b.valeurs->Raisons(25, Hebdo::Seule(w)) & (semaine | quinzaine), 0u)
+          << q.nom << ": week " << w;
+    b.EvaluerAPlace(cours, 15);
+    verifier(", at one place", 15, 15);
+  }
+}
+
 // The day sums kept for a class follow every change of a course between
 // two evaluations, whole or at one place, in whatever order they come: a
 // link's weeks, a length, a place, a state. At one place, the evaluated day

@@ -169,11 +169,60 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
   }
   Violable.Commencer(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
-  // Summed by day, the counters of a daily maximum alone may be kept by day.
-  ParJourDemande_ = true;
-  PrendreValeursIntermediaires(valeurs, semaines);
-  ParJourDemande_ = false;
+  // The day sums need only the limits: counted first where the rule sets
+  // them before its preparation.
+  const bool sommesAvant = DefinirLimitesAvantPreparation();
+  LimitesDefinies_ = sommesAvant;
+  if (!sommesAvant) {
+    // Summed by day, the counters of a daily maximum alone may be kept by
+    // day.
+    ParJourDemande_ = true;
+    PrendreValeursIntermediaires(valeurs, semaines);
+    ParJourDemande_ = false;
+  } else {
+    Comptes_.Vider();
+    TenuesLues_ = false;
+  }
   CompterCoursTenus(semaines);
+  if (sommesAvant) {
+    // A daily maximum alone, counted by day, marks nothing where no
+    // evaluated day's sum reaches the least value its starts may take: the
+    // day sums tell it before the counters are prepared, and most
+    // evaluations end there. The preparation would take one table, the
+    // day's, and mark it counted in quarters or not: so is the first table
+    // free, lent and given back. The checks' build prepares the counters
+    // all the same, and tells that they refuse nothing.
+    [[maybe_unused]] const bool sansRefus =
+        JourneesSeulesParJour(valeurs) && SansRefus(valeurs, semaines);
+#ifndef ZEM_ASSERTIONS
+    if (sansRefus) {
+      LimitesDefinies_ = false;
+      return;
+    }
+#endif
+    ParJourDemande_ = true;
+    PrendreValeursIntermediaires(valeurs, semaines);
+    ParJourDemande_ = false;
+#ifdef ZEM_ASSERTIONS
+    if (sansRefus) {
+      const TValeursIntermediaires* journee = Table(TableJournee);
+      bool aucun = DecomptesParJour_ && journee != nullptr;
+      const auto jours = static_cast<std::size_t>(std::max(c.Geometrie.NombreJours, 0));
+      const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
+      c.Index().PourChaque(semaines, [&](int w, int rang) {
+        for (int jour = 0; aucun && jour < c.Geometrie.NombreJours; ++jour)
+          aucun = !c.EstJourEvalue(jour) ||
+                  JourSansRefus(*journee, w,
+                                static_cast<std::size_t>(rang) * jours +
+                                    static_cast<std::size_t>(jour),
+                                cellules);
+      });
+      ZEM_ASSERT_MSG(aucun, "a daily maximum told from its sums to refuse nothing refuses nothing");
+    }
+#endif
+  }
+  LimitesDefinies_ = false;
+  CumulerCoursTenus();
 #ifdef ZEM_ASSERTIONS
   VerifierCoursTenus(liens, valeurs, semaines);
 #endif
@@ -195,7 +244,8 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
   // alone to that of two weeks together), which takes them instead of
   // counting again.
   TContexteContraintesCours::TSommesJours& partage = c.SommesJours;
-  const bool partageable = ContributionEstRepartition() && !PairesEvaluees(semaines);
+  PairesSommees_ = PairesEvaluees(semaines);
+  const bool partageable = ContributionEstRepartition() && !PairesSommees_;
   const TContexteContraintesCours::TSommesJours::TCle cle{c.Genre,
                                                          c.Ressource,
                                                          c.Cours,
@@ -228,6 +278,103 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
       c.OublierSommesJours();
     }
   }
+}
+
+bool TContrainteCumulDemiJournee::JourneesSeulesParJour(const TValeursPlaces& valeurs) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  // Values that keep the limits they meet take every table, and diagnostics
+  // mark their own way; a parent's part is made of its children's runs.
+  return LimiteMatin_ == 0 && LimiteApresMidi_ == 0 && LimiteJour_ != 0 &&
+         ContributionEstRepartition() && c.Parente != CoursParent &&
+         (c.Drapeaux & EvaluationDiagnostic) == 0 && !valeurs.RetientViolations();
+}
+
+std::uint64_t TContrainteCumulDemiJournee::BitsJoursEvalues(int nombreJours) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  ZEM_ASSERT(nombreJours >= 0 && nombreJours <= 64);
+  const std::uint64_t tousLesJours =
+      nombreJours >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << nombreJours) - 1;
+  return !c.EstEvaluationUnePlace() ? tousLesJours
+         : c.JourEvalue >= 0 && c.JourEvalue < nombreJours ? std::uint64_t{1} << c.JourEvalue
+                                                            : 0;
+}
+
+bool TContrainteCumulDemiJournee::AucunJourNeRefuse(const TIndexSemaines& index,
+                                                    TSemaines semaines) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  if (g.NombreJours < 0 || g.NombreJours > 64) return false;
+  const auto jours = static_cast<std::size_t>(g.NombreJours);
+  const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
+  if (SommesJours_.size() != Cumuls_.size() * cellules) return false;
+  // No day evaluated: nothing to refuse.
+  const std::uint64_t joursEvalues = BitsJoursEvalues(g.NombreJours);
+  if (joursEvalues == 0) return true;
+  // Two weeks of a fortnight counted together are counted by day only where
+  // the table holds the weeks of the evaluation.
+  const bool paires = PairesSommees_;
+  ZEM_ASSERT(paires == PairesEvaluees(semaines));
+  if (paires && index.Semaines() != c.Index().Semaines()) return false;
+  const TSemaines evaluees = semaines & c.Index().Semaines();
+  // A start's value is the limit less the course's part of its day, which
+  // is at most its length (twice for a course of every week in a fortnight
+  // counted together), plus 1; a week the course holds no place in has 1
+  // at every start. The two weeks of a pair share the sum of their values
+  // less 1, and the places past the last start hold 1.
+  const TMasqueCours* masque = c.Masque;
+  const std::int64_t limite = LimiteJour_;
+  const std::int64_t duree = c.Duree;
+  const auto valeur = [&](int w, std::int64_t facteur) {
+    return masque != nullptr && masque->OccupationsSemaine(w) == 0 ? std::int64_t{1}
+                                                                    : limite - facteur * duree + 1;
+  };
+  const std::int64_t facteurPaire = Variante_ == 1 && c.Periode == SemaineAB ? 2 : 1;
+  const std::int64_t fin = g.PlacesParJour - c.Duree + 1 < g.PlacesParJour
+                               ? std::int64_t{1}
+                               : std::int64_t{ValeurPlace::PlusGrande};
+  const std::int64_t* sommes =
+      SommesJours_.data() + static_cast<std::size_t>(CumulJournee) * cellules;
+  // As JourSansRefus tells each day, with the least value there may be.
+  for (TSemaines reste = evaluees; reste != 0; reste &= reste - 1) {
+    const int w = std::countr_zero(reste);
+    if (index.Rang(w) < 0) return false;
+    const int paire = paires ? SemaineAppariee(w) : w;
+    const bool appariee = paire != w && Hebdo::Contient(evaluees, paire);
+    // A week paired with one paired with another shares its values in
+    // turn: not told here.
+    if (appariee && SemaineAppariee(paire) != w) return false;
+    const std::int64_t plusPetite =
+        std::min(fin, appariee ? valeur(w, facteurPaire) + valeur(paire, facteurPaire) - 1
+                               : valeur(w, 1));
+    const std::int64_t* ligne = sommes + static_cast<std::size_t>(c.Index().Rang(w)) * jours;
+    for (std::uint64_t j = joursEvalues; j != 0; j &= j - 1) {
+      const std::int64_t somme = ligne[std::countr_zero(j)];
+      if (somme < 0 || somme >= plusPetite) return false;
+    }
+  }
+  return true;
+}
+
+bool TContrainteCumulDemiJournee::SansRefus(TValeursPlaces& valeurs, TSemaines semaines) {
+  // The tables lent have the weeks of the values.
+  if (!AucunJourNeRefuse(valeurs.Index(), semaines)) return false;
+  TValeursIntermediaires* journee = valeurs.ValeursIntermediaires();
+  ZEM_ASSERT(journee->Index() == valeurs.Index());
+  const bool sansRefus = !journee->CompteursRelus();
+  if (sansRefus) journee->EnQuarts = Variante_ == 1;
+  valeurs.RendreValeursIntermediaires(journee);
+  // Nothing to conclude: no table was taken, no day loaded, and the
+  // violation record started as the application began stands, nothing
+  // having been asked of the values since.
+  for (int i = 0; i < NombreValeursIntermediaires(); ++i)
+    ZEM_ASSERT(ValeurIntermediaire(i) == nullptr);
+  return sansRefus;
+}
+
+void TContrainteCumulDemiJournee::CumulerCoursTenus() {
+  TContexteContraintesCours& c = ContexteCours();
+  const std::size_t jours = static_cast<std::size_t>(std::max(c.Geometrie.NombreJours, 0));
+  const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
   // Counters kept by day read the sums themselves; the checks compare the
   // cumuls with those of the walk and with the counters kept by day.
 #if !defined(ZEM_ASSERTIONS) && !defined(ZEM_INVARIANTS)
@@ -555,7 +702,7 @@ void TContrainteCumulDemiJournee::RetirerCoursEvalue(const TSommesGardees& garde
   ParJour_ = true;
   // Only the courses the sums follow add to them (no parent, no course of
   // another status): the walk keeps the same.
-  const auto retirer = [&](std::uint32_t x) {
+  const auto retirer = [&](std::uint32_t x) __attribute__((always_inline)) {
     const auto rang = std::lower_bound(gardees.RangsTenus.begin(), gardees.RangsTenus.end(),
                                        std::pair<std::uint32_t, std::uint32_t>{x, 0});
     if (rang == gardees.RangsTenus.end() || rang->first != x) return;
@@ -759,18 +906,15 @@ TRepartitionDemiJournees TContrainteCumulDemiJournee::RepartirCoursLie(const Typ
 void TContrainteCumulDemiJournee::DefinirLimites(std::int32_t limiteMatin,
                                                  std::int32_t limiteApresMidi, bool tolerance,
                                                  std::int32_t limiteJour) {
-  const TGeometrie& g = ContexteCours().Geometrie;
-  std::array<std::int32_t*, 3> limites{&limiteMatin, &limiteApresMidi, &limiteJour};
-  for (std::int32_t* l : limites) {
-    if (*l == 0) continue;
-    if (Variante_ == 1)
-      *l *= 2;
-    else if (tolerance)
-      *l += g.PlacesParHeure / 2;
-  }
-  LimiteMatin_ = limiteMatin;
-  LimiteApresMidi_ = limiteApresMidi;
-  LimiteJour_ = limiteJour;
+  // Two weeks counted together double a limit; half an hour may be granted
+  // over one of each week alone. A limit not set stays 0.
+  const std::int32_t ajout = tolerance ? ContexteCours().Geometrie.PlacesParHeure / 2 : 0;
+  const auto limite = [&](std::int32_t l) {
+    return l == 0 ? 0 : Variante_ == 1 ? l * 2 : l + ajout;
+  };
+  LimiteMatin_ = limite(limiteMatin);
+  LimiteApresMidi_ = limite(limiteApresMidi);
+  LimiteJour_ = limite(limiteJour);
 }
 
 void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
@@ -778,7 +922,19 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
                                               TSemaines semaines, std::int32_t limiteJour) {
   const TContexteContraintesCours& c = ContexteCours();
   const TGeometrie& g = c.Geometrie;
-  DefinirLimites(limiteMatin, limiteApresMidi, tolerance, limiteJour);
+  // Set from the same arguments before the preparation, they stand.
+  if (!LimitesDefinies_) {
+    DefinirLimites(limiteMatin, limiteApresMidi, tolerance, limiteJour);
+  } else {
+#ifdef ZEM_ASSERTIONS
+    const std::array<std::int32_t, 3> definies{LimiteMatin_, LimiteApresMidi_, LimiteJour_};
+    DefinirLimites(limiteMatin, limiteApresMidi, tolerance, limiteJour);
+    ZEM_ASSERT_MSG((definies == std::array<std::int32_t, 3>{LimiteMatin_, LimiteApresMidi_,
+                                                            LimiteJour_}),
+                   "the limits set before the preparation are those it sets");
+#endif
+  }
+  LimitesDefinies_ = false;
   limiteMatin = LimiteMatin_;
   limiteApresMidi = LimiteApresMidi_;
   limiteJour = LimiteJour_;
@@ -1751,10 +1907,7 @@ void TContrainteCumulDemiJournee::MarquerDepassementsParJour(TValeursIntermediai
   // grid), as EstJourEvalue tells them.
   const std::uint64_t tousLesJours =
       nombreJours >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << nombreJours) - 1;
-  const std::uint64_t joursEvalues =
-      !c.EstEvaluationUnePlace() ? tousLesJours
-      : c.JourEvalue >= 0 && c.JourEvalue < nombreJours ? std::uint64_t{1} << c.JourEvalue
-                                                         : 0;
+  const std::uint64_t joursEvalues = BitsJoursEvalues(nombreJours);
 #ifdef ZEM_ASSERTIONS
   for (int jour = 0; jour < nombreJours; ++jour)
     ZEM_ASSERT(c.EstJourEvalue(jour) == ((joursEvalues >> jour & 1U) != 0));
@@ -1954,11 +2107,25 @@ bool TContrainteMaxHeureRessource::EstActive(TSemaines semaines) const {
   return l.MaxHeuresParJour != 0 || l.MaxHeuresMatin != 0 || l.MaxHeuresApresMidi != 0;
 }
 
+bool TContrainteMaxHeureRessource::Tolerance() const {
+  const TContexteContraintesCours& c = ContexteCours();
+  // The preference of respecting the maximum on each week, for teachers
+  // (bit 2) or classes (bit 3), takes the tolerance away.
+  const std::uint32_t bit = c.Genre == GenreProfesseur ? 1u << 2 : 1u << 3;
+  return (c.Modele().Parametres.OptionsPlacement & bit) == 0;
+}
+
+bool TContrainteMaxHeureRessource::DefinirLimitesAvantPreparation() {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TLimitesHoraires& l = c.Modele().LimitesHorairesRessource(c.Genre, c.Ressource);
+  DefinirLimites(l.MaxHeuresMatin, l.MaxHeuresApresMidi, Tolerance(), l.MaxHeuresParJour);
+  return true;
+}
+
 void TContrainteMaxHeureRessource::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                                 TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
-  const TModelePlacement& m = c.Modele();
-  const TLimitesHoraires& l = m.LimitesHorairesRessource(c.Genre, c.Ressource);
+  const TLimitesHoraires& l = c.Modele().LimitesHorairesRessource(c.Genre, c.Ressource);
   // Only the tables of the limits set are taken; the values that keep the
   // limits they meet read every table of the rule, and take the four.
   if (valeurs.RetientViolations())
@@ -1966,11 +2133,7 @@ void TContrainteMaxHeureRessource::PrendreValeursIntermediaires(TValeursPlaces& 
   else
     DefinirTables(l.MaxHeuresMatin != 0, l.MaxHeuresApresMidi != 0, l.MaxHeuresParJour != 0);
   TContrainteCumulDemiJournee::PrendreValeursIntermediaires(valeurs, semaines);
-  // The preference of respecting the maximum on each week, for teachers
-  // (bit 2) or classes (bit 3), takes the tolerance away.
-  const std::uint32_t bit = c.Genre == GenreProfesseur ? 1u << 2 : 1u << 3;
-  Initialiser(l.MaxHeuresMatin, l.MaxHeuresApresMidi, (m.Parametres.OptionsPlacement & bit) == 0,
-              semaines, l.MaxHeuresParJour);
+  Initialiser(l.MaxHeuresMatin, l.MaxHeuresApresMidi, Tolerance(), semaines, l.MaxHeuresParJour);
 }
 
 void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces&, TSemaines semaines) {

@@ -78,6 +78,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   virtual bool CompteCoursTenus() const { return false; }
   // What the rule reads of CoursLie before adding it.
   virtual void PreparerCoursLie() {}
+  // The limits the preparation gives Initialiser set by DefinirLimites
+  // before it, for a rule that counts the courses holding the resource:
+  // false, and nothing set, for a rule that knows them only as it prepares.
+  virtual bool DefinirLimitesAvantPreparation() { return false; }
   // The counters from the limits (0: none) for the weeks, the evaluated
   // course's parts at each start taken off.
   void Initialiser(std::int32_t limiteMatin, std::int32_t limiteApresMidi, bool tolerance,
@@ -169,9 +173,28 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   bool PasseeSous(std::span<const TSemaines> table, int decalage, int semaine) const;
   int SemaineAppariee(int semaine) const;
   // The courses holding the resource, read from its own links: the weeks
-  // each would be counted in by the walk, added by day, then to the
-  // counters.
+  // each would be counted in by the walk, added by day (SommesJours_).
   void CompterCoursTenus(TSemaines semaines);
+  // Then to the counters, but where they are kept by day.
+  void CumulerCoursTenus();
+  // Whether, the limits set, the preparation would count a daily maximum
+  // alone by day from sums that may tell it refuses nothing: for a rule
+  // whose parts are the course's places, a course that is no parent and
+  // values that mark the plain way.
+  bool JourneesSeulesParJour(const TValeursPlaces& valeurs) const;
+  // Whether no evaluated day of the sums so counted, for those weeks, can
+  // refuse a start, its sum under the least value its starts may take (the
+  // limit less the course's length plus 1, or 1; for two weeks of a
+  // fortnight, the sum of theirs less 1), the table the counters would be
+  // prepared in holding the weeks of index.
+  bool AucunJourNeRefuse(const TIndexSemaines& index, TSemaines semaines) const;
+  // The evaluated days of the nombreJours (64 at most) as bits, as
+  // EstJourEvalue tells them: every day, or the evaluated day alone at one
+  // place (none out of the grid).
+  std::uint64_t BitsJoursEvalues(int nombreJours) const;
+  // Whether so, the table the preparation would take first lent and given
+  // back as the preparation would leave it.
+  bool SansRefus(TValeursPlaces& valeurs, TSemaines semaines);
   // Their sums by counter, evaluated week and day (SommesJours_).
   void SommerCoursTenus(TSemaines semaines);
   // Which of the courses holding the resource a walk of its links sums.
@@ -282,6 +305,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // Whether two of the weeks are paired and counted together (then a
   // course of every week counts twice in each).
   bool PairesEvaluees(TSemaines semaines) const;
+  // Its answer for the weeks CompterCoursTenus last counted.
+  bool PairesSommees_ = false;
   // The amount added at once to every place of the day in the week.
   void AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
                      std::span<const TSemaines> table);
@@ -305,6 +330,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::int32_t LimiteMatin_ = 0;
   std::int32_t LimiteApresMidi_ = 0;
   std::int32_t LimiteJour_ = 0;
+  // Whether the limits were set before the preparation of this application
+  // (DefinirLimitesAvantPreparation), from the arguments Initialiser is then
+  // given.
+  bool LimitesDefinies_ = false;
   std::array<std::unique_ptr<TCumulParPlace>, 6> Cumuls_;
   // Bit k: something was added to cumul k since it was last emptied. Most
   // rules add to few of them, and each preparation empties only those.
@@ -543,6 +572,11 @@ class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
  protected:
   bool CompteCoursTenus() const override { return true; }
   bool ContributionEstRepartition() const override { return true; }
+  bool DefinirLimitesAvantPreparation() override;
+
+ private:
+  // Whether half an hour is granted over each limit.
+  bool Tolerance() const;
 };
 
 }  // namespace zem
