@@ -51,6 +51,13 @@ TRaisons RaisonsIndisponibilite() {
 
 const TEntreeCouple EntreeVide{};
 
+// A linked course the pair meets, counted by the set: the count only lowers
+// the days left out while some are, and with none left it changes nothing
+// more in the evaluation (nor do the courses it would note as counted).
+void CompterApparie(TJeuDeContraintesCours& jeu, std::uint32_t coursPere, bool semainesCommunes) {
+  if (jeu.JoursAExclure > 0) jeu.CompterCoursApparie(coursPere, semainesCommunes);
+}
+
 // What AjouterCouvrant adds for one week without a table nor a mask, the
 // week's cell found once: the amount at every start of the day of premiere
 // covering [premiere, derniere], in increasing order.
@@ -219,7 +226,7 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
   } else {
     SemainesCouple_ = semaines;
     const bool e1 = Contient(c.Matieres, Matiere1_);
-    const bool e2 = Contient(c.Matieres, Matiere2_);
+    const bool e2 = Matiere2_ == Matiere1_ ? e1 : Contient(c.Matieres, Matiere2_);
     c.Index().PourChaque(semaines, [&](int, int k) {
       Entrees_[static_cast<std::size_t>(k) * Largeur_] = {e1, e2, c.Cours};
     });
@@ -239,7 +246,9 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines sem
   // Whether the linked course teaches each subject, asked by every rule.
   const std::span<const std::uint32_t> lie = Parent_.MatieresCoursLie();
   LieMatiere1_ = std::find(lie.begin(), lie.end(), Matiere1_) != lie.end();
-  LieMatiere2_ = std::find(lie.begin(), lie.end(), Matiere2_) != lie.end();
+  // Most pairs are a subject with itself (twice on one day).
+  LieMatiere2_ = Matiere2_ == Matiere1_ ? LieMatiere1_
+                                        : std::find(lie.begin(), lie.end(), Matiere2_) != lie.end();
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     TContrainteIndirecteCours& sc = *SousContraintes_[i];
     sc.Violable.Commencer(valeurs, semaines);
@@ -704,8 +713,8 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines sem
   LieMatiere2_ = Couple_.CoursLieEnseigneMatiere2();
   if (!LieMatiere1_ && !LieMatiere2_) return;
   AjouterCoursLie(semaines & Couple_.SemainesCouple());
-  JeuCours().CompterCoursApparie(ContexteCours().Modele().CoursPere[CoursLie],
-                                 (semaines & Couple_.SemainesCouple()) != 0);
+  CompterApparie(JeuCours(), ContexteCours().Modele().CoursPere[CoursLie],
+                 (semaines & Couple_.SemainesCouple()) != 0);
 }
 
 TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie(
@@ -888,7 +897,7 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, TSemaines s
   });
   if (v == 0) return;
   const TContexteContraintesCours& c = ContexteCours();
-  JeuCours().CompterCoursApparie(c.Modele().CoursPere[CoursLie], true);
+  CompterApparie(JeuCours(), c.Modele().CoursPere[CoursLie], true);
   const TGeometrie& g = c.Geometrie;
   const TParametresRegles& p = c.Modele().Parametres;
   const std::int32_t place = c.PlaceCours(CoursLie);
