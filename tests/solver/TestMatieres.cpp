@@ -380,6 +380,41 @@ TEST(TContraintesMatieres, ADayMaximumTheCoursePassesAloneRefusesEveryDay) {
   }
 }
 
+// Courses of other pairs of as many subjects, evaluated in turn, each meet
+// the linked courses of their own pairs' subjects: French and Maths never
+// on one day, Physics and English (4) never on one day; French on Monday,
+// Physics on Tuesday.
+TEST(TContraintesMatieres, CoursesInTurnMeetTheLinkedCoursesOfTheirOwnPairs) {
+  constexpr std::uint32_t Anglais = 4;
+  BancRegles b;
+  for (const auto& [m1, m2] :
+       {std::pair<std::uint32_t, std::uint32_t>{Francais, Maths}, {Physique, Anglais}}) {
+    b.m.AjouterContrainteMatiere(Paire(m1, m2, MatieresMemeJournee));
+    b.m.AjouterContrainteMatiere(Paire(m2, m1, MatieresMemeJournee));
+  }
+  for (const auto& [matiere, place] : {std::pair{Francais, 0}, {Physique, 10}}) {
+    const std::uint32_t c = b.m.AjouterCours(
+        {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee,
+         .Matiere = matiere});
+    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+  }
+  const auto aPlacer = [&b](std::uint32_t matiere) {
+    const std::uint32_t c = b.m.AjouterCours({.Duree = 1, .Matiere = matiere});
+    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+    return c;
+  };
+  const std::uint32_t maths = aPlacer(Maths);
+  const std::uint32_t anglais = aPlacer(Anglais);
+  b.Preparer();
+  for (const std::uint32_t cours : {maths, anglais, maths, anglais}) {
+    b.Evaluer(cours);
+    const bool lundi = cours == maths;
+    const std::string nom = lundi ? "Maths" : "English";
+    EXPECT_EQ((b.valeurs->Raisons(3, S({1})) & R({15})) != 0, lundi) << nom;
+    EXPECT_EQ((b.valeurs->Raisons(13, S({1})) & R({15})) != 0, !lundi) << nom;
+  }
+}
+
 // A full evaluation lowers the days it leaves out once for each linked
 // course a pair meets (the children of one parent counting once), down to
 // none and never below: French and Maths never on one day or never on two

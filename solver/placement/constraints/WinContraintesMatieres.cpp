@@ -15,9 +15,10 @@ using RDJ = TRepartitionDemiJournees;
 
 // The amounts of a split read as presences.
 void EnPresences(TRepartitionDemiJournees& r) {
+  // Without a branch: it runs for every linked course of a pair.
   for (int k : {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieTout, RDJ::PartieEntre,
                 RDJ::PartieMidiMatin, RDJ::PartieMidiApresMidi})
-    if (r[k] != 0) r[k] = 1;
+    r[k] = r[k] != 0 ? 1 : 0;
 }
 
 bool Contient(const std::vector<std::uint32_t>& liste, std::uint32_t x) {
@@ -357,13 +358,17 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
     // class's records.
     const std::uint32_t matiere = c.Matieres.front();
     auto& parMatiere = records.ParMatiere;
-    auto it = std::lower_bound(parMatiere.begin(), parMatiere.end(), matiere,
-                               [](const auto& e, std::uint32_t x) { return e.Matiere < x; });
-    if (it == parMatiere.end() || it->Matiere != matiere) {
-      it = parMatiere.insert(it, TRecordsClasse::TRetenuesMatiere{});
-      it->Matiere = matiere;
-      Retenir(records, it->Retenues, it->Types, it->Matieres);
+    auto& rangs = records.RangsParMatiere;
+    if (matiere >= rangs.size()) rangs.resize(static_cast<std::size_t>(matiere) + 1, 0);
+    if (rangs[matiere] == 0) {
+      parMatiere.emplace_back();
+      rangs[matiere] = static_cast<std::uint32_t>(parMatiere.size());
+      TRecordsClasse::TRetenuesMatiere& e = parMatiere.back();
+      e.Matiere = matiere;
+      Retenir(records, e.Retenues, e.Types, e.Matieres);
     }
+    const auto it = parMatiere.begin() + (rangs[matiere] - 1);
+    ZEM_ASSERT(it->Matiere == matiere);
 #ifdef ZEM_INVARIANTS
     Retenir(records, Retenues_, TypesRetenus_, MatieresRetenues_);
     ZEM_ASSERT_MSG(Retenues_ == it->Retenues && MatieresRetenues_ == it->Matieres &&
@@ -391,7 +396,14 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   // DansCouples_ holds the subjects of MatieresCouples_ alone: the same
   // subjects as the last evaluation's (the same course evaluated again, or
   // another of the same subject) leave it as it is.
-  if (*matieres != MatieresCouples_) {
+  // Compared in place: most often the same two subjects.
+  const auto memes = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  };
+  if (!memes(*matieres, MatieresCouples_)) {
     for (const std::uint32_t x : MatieresCouples_)
       if (x != 0) DansCouples_[x] = 0;
     MatieresCouples_ = *matieres;
@@ -458,6 +470,7 @@ TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
       r.Nombre != liste.size()) {
     trier(r);
     r.ParMatiere.clear();
+    r.RangsParMatiere.clear();
     r.Connus = true;
     r.Structure = m.GenerationStructure();
     r.Debut = liste.data();
