@@ -78,6 +78,12 @@ TEST(TContraintesMatieres, TheSubjectPairsOfAClass) {
        {{Francais, 0, 2}},
        Maths,
        {{1, 7, Imp, R({15})}, {2, 3, Imp, R({15})}, {1, 12, -10}, {2, 19, -10}, {1, 22, 0}}},
+      // A subject paired with itself: its own course keeps it off the day.
+      {"a subject not twice on the same day",
+       {Paire(Maths, Maths, MatieresMemeJournee)},
+       {{Maths, 0, 2}},
+       Maths,
+       {{1, 7, Imp, R({15})}, {2, 3, Imp, R({15})}, {1, 12, -10}, {2, 19, -10}, {1, 22, 0}}},
       // No course of the other subject: the evaluated one alone is under
       // the limit everywhere, a course of another subject counts nothing.
       {"not on the same day, no course of the other subject",
@@ -371,6 +377,96 @@ TEST(TContraintesMatieres, ADayMaximumTheCoursePassesAloneRefusesEveryDay) {
     else
       b.Verifier({{1, 3, Imp, R({25})}, {1, 12, -20}, {1, 27, 0}, {1, 48, 0}},
                  "one place against a maximum of one");
+  }
+}
+
+// Courses of other pairs of as many subjects, evaluated in turn, each meet
+// the linked courses of their own pairs' subjects: French and Maths never
+// on one day, Physics and English (4) never on one day; French on Monday,
+// Physics on Tuesday.
+TEST(TContraintesMatieres, CoursesInTurnMeetTheLinkedCoursesOfTheirOwnPairs) {
+  constexpr std::uint32_t Anglais = 4;
+  BancRegles b;
+  for (const auto& [m1, m2] :
+       {std::pair<std::uint32_t, std::uint32_t>{Francais, Maths}, {Physique, Anglais}}) {
+    b.m.AjouterContrainteMatiere(Paire(m1, m2, MatieresMemeJournee));
+    b.m.AjouterContrainteMatiere(Paire(m2, m1, MatieresMemeJournee));
+  }
+  for (const auto& [matiere, place] : {std::pair{Francais, 0}, {Physique, 10}}) {
+    const std::uint32_t c = b.m.AjouterCours(
+        {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee,
+         .Matiere = matiere});
+    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+  }
+  const auto aPlacer = [&b](std::uint32_t matiere) {
+    const std::uint32_t c = b.m.AjouterCours({.Duree = 1, .Matiere = matiere});
+    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+    return c;
+  };
+  const std::uint32_t maths = aPlacer(Maths);
+  const std::uint32_t anglais = aPlacer(Anglais);
+  b.Preparer();
+  for (const std::uint32_t cours : {maths, anglais, maths, anglais}) {
+    b.Evaluer(cours);
+    const bool lundi = cours == maths;
+    const std::string nom = lundi ? "Maths" : "English";
+    EXPECT_EQ((b.valeurs->Raisons(3, S({1})) & R({15})) != 0, lundi) << nom;
+    EXPECT_EQ((b.valeurs->Raisons(13, S({1})) & R({15})) != 0, !lundi) << nom;
+  }
+}
+
+// A full evaluation lowers the days it leaves out once for each linked
+// course a pair meets (the children of one parent counting once), down to
+// none and never below: French and Maths never on one day or never on two
+// following days, a Maths course evaluated against French courses of the
+// class, two of them children of one parent.
+TEST(TContraintesMatieres, EachLinkedCourseOfAPairLowersTheDaysLeftOutWhileSomeAre) {
+  struct Cas {
+    std::string nom;
+    std::uint8_t type;
+    std::int32_t avant;
+    std::int32_t apres;
+  };
+  // Three courses met: a parent's two children and two other courses.
+  const std::vector<Cas> cas{
+      {"none left", MatieresMemeJournee, 0, 0},
+      {"one left", MatieresMemeJournee, 1, 0},
+      {"as many as the courses", MatieresMemeJournee, 3, 0},
+      {"more than the courses", MatieresMemeJournee, 5, 2},
+      {"two following days, one left", MatieresDeuxJours, 1, 0},
+      {"two following days, more than the courses", MatieresDeuxJours, 4, 1},
+  };
+  for (const Cas& c : cas) {
+    BancRegles b;
+    b.m.AjouterContrainteMatiere(Paire(Francais, Maths, c.type));
+    b.m.AjouterContrainteMatiere(Paire(Maths, Francais, c.type));
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 1, .Matiere = Maths});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    const std::uint32_t pere = b.m.AjouterCours(
+        {.Duree = 2, .Parente = CoursParent, .Place = 10, .Etat = Pose,
+         .DomaineCours = Hebdo::Annee});
+    for (std::int32_t decalage = 0; decalage < 2; ++decalage) {
+      const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
+                                                   .Parente = CoursFils,
+                                                   .CoursPere = pere,
+                                                   .Place = decalage,
+                                                   .Etat = Pose,
+                                                   .DomaineCours = Hebdo::Annee,
+                                                   .Matiere = Francais});
+      b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
+    }
+    for (const std::int32_t place : {0, 40}) {
+      const std::uint32_t autre = b.m.AjouterCours({.Duree = 1,
+                                                    .Place = place,
+                                                    .Etat = Pose,
+                                                    .DomaineCours = Hebdo::Annee,
+                                                    .Matiere = Francais});
+      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    }
+    b.Preparer();
+    b.jeu->JoursAExclure = c.avant;
+    b.Evaluer(cours);
+    EXPECT_EQ(b.jeu->JoursAExclure, c.apres) << c.nom;
   }
 }
 

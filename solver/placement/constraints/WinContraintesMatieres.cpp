@@ -15,9 +15,10 @@ using RDJ = TRepartitionDemiJournees;
 
 // The amounts of a split read as presences.
 void EnPresences(TRepartitionDemiJournees& r) {
+  // Without a branch: it runs for every linked course of a pair.
   for (int k : {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieTout, RDJ::PartieEntre,
                 RDJ::PartieMidiMatin, RDJ::PartieMidiApresMidi})
-    if (r[k] != 0) r[k] = 1;
+    r[k] = r[k] != 0 ? 1 : 0;
 }
 
 bool Contient(const std::vector<std::uint32_t>& liste, std::uint32_t x) {
@@ -50,6 +51,13 @@ TRaisons RaisonsIndisponibilite() {
 }
 
 const TEntreeCouple EntreeVide{};
+
+// A linked course the pair meets, counted by the set: the count only lowers
+// the days left out while some are, and with none left it changes nothing
+// more in the evaluation (nor do the courses it would note as counted).
+void CompterApparie(TJeuDeContraintesCours& jeu, std::uint32_t coursPere, bool semainesCommunes) {
+  if (jeu.JoursAExclure > 0) jeu.CompterCoursApparie(coursPere, semainesCommunes);
+}
 
 // What AjouterCouvrant adds for one week without a table nor a mask, the
 // week's cell found once: the amount at every start of the day of premiere
@@ -219,7 +227,7 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
   } else {
     SemainesCouple_ = semaines;
     const bool e1 = Contient(c.Matieres, Matiere1_);
-    const bool e2 = Contient(c.Matieres, Matiere2_);
+    const bool e2 = Matiere2_ == Matiere1_ ? e1 : Contient(c.Matieres, Matiere2_);
     c.Index().PourChaque(semaines, [&](int, int k) {
       Entrees_[static_cast<std::size_t>(k) * Largeur_] = {e1, e2, c.Cours};
     });
@@ -239,7 +247,9 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines sem
   // Whether the linked course teaches each subject, asked by every rule.
   const std::span<const std::uint32_t> lie = Parent_.MatieresCoursLie();
   LieMatiere1_ = std::find(lie.begin(), lie.end(), Matiere1_) != lie.end();
-  LieMatiere2_ = std::find(lie.begin(), lie.end(), Matiere2_) != lie.end();
+  // Most pairs are a subject with itself (twice on one day).
+  LieMatiere2_ = Matiere2_ == Matiere1_ ? LieMatiere1_
+                                        : std::find(lie.begin(), lie.end(), Matiere2_) != lie.end();
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     TContrainteIndirecteCours& sc = *SousContraintes_[i];
     sc.Violable.Commencer(valeurs, semaines);
@@ -348,13 +358,17 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
     // class's records.
     const std::uint32_t matiere = c.Matieres.front();
     auto& parMatiere = records.ParMatiere;
-    auto it = std::lower_bound(parMatiere.begin(), parMatiere.end(), matiere,
-                               [](const auto& e, std::uint32_t x) { return e.Matiere < x; });
-    if (it == parMatiere.end() || it->Matiere != matiere) {
-      it = parMatiere.insert(it, TRecordsClasse::TRetenuesMatiere{});
-      it->Matiere = matiere;
-      Retenir(records, it->Retenues, it->Types, it->Matieres);
+    auto& rangs = records.RangsParMatiere;
+    if (matiere >= rangs.size()) rangs.resize(static_cast<std::size_t>(matiere) + 1, 0);
+    if (rangs[matiere] == 0) {
+      parMatiere.emplace_back();
+      rangs[matiere] = static_cast<std::uint32_t>(parMatiere.size());
+      TRecordsClasse::TRetenuesMatiere& e = parMatiere.back();
+      e.Matiere = matiere;
+      Retenir(records, e.Retenues, e.Types, e.Matieres);
     }
+    const auto it = parMatiere.begin() + (rangs[matiere] - 1);
+    ZEM_ASSERT(it->Matiere == matiere);
 #ifdef ZEM_INVARIANTS
     Retenir(records, Retenues_, TypesRetenus_, MatieresRetenues_);
     ZEM_ASSERT_MSG(Retenues_ == it->Retenues && MatieresRetenues_ == it->Matieres &&
@@ -382,7 +396,14 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   // DansCouples_ holds the subjects of MatieresCouples_ alone: the same
   // subjects as the last evaluation's (the same course evaluated again, or
   // another of the same subject) leave it as it is.
-  if (*matieres != MatieresCouples_) {
+  // Compared in place: most often the same two subjects.
+  const auto memes = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  };
+  if (!memes(*matieres, MatieresCouples_)) {
     for (const std::uint32_t x : MatieresCouples_)
       if (x != 0) DansCouples_[x] = 0;
     MatieresCouples_ = *matieres;
@@ -449,6 +470,7 @@ TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
       r.Nombre != liste.size()) {
     trier(r);
     r.ParMatiere.clear();
+    r.RangsParMatiere.clear();
     r.Connus = true;
     r.Structure = m.GenerationStructure();
     r.Debut = liste.data();
@@ -704,8 +726,8 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines sem
   LieMatiere2_ = Couple_.CoursLieEnseigneMatiere2();
   if (!LieMatiere1_ && !LieMatiere2_) return;
   AjouterCoursLie(semaines & Couple_.SemainesCouple());
-  JeuCours().CompterCoursApparie(ContexteCours().Modele().CoursPere[CoursLie],
-                                 (semaines & Couple_.SemainesCouple()) != 0);
+  CompterApparie(JeuCours(), ContexteCours().Modele().CoursPere[CoursLie],
+                 (semaines & Couple_.SemainesCouple()) != 0);
 }
 
 TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie(
@@ -888,7 +910,7 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& valeurs, TSemaines s
   });
   if (v == 0) return;
   const TContexteContraintesCours& c = ContexteCours();
-  JeuCours().CompterCoursApparie(c.Modele().CoursPere[CoursLie], true);
+  CompterApparie(JeuCours(), c.Modele().CoursPere[CoursLie], true);
   const TGeometrie& g = c.Geometrie;
   const TParametresRegles& p = c.Modele().Parametres;
   const std::int32_t place = c.PlaceCours(CoursLie);

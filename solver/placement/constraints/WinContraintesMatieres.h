@@ -66,7 +66,7 @@ class TContrainteCumulMatieres : public TContrainteCumulDemiJournee {
 
 // The two subjects in the same half-day (kind 0) or on the same day (kind
 // 1): cumuls of presences whose limit is one.
-class TContrainteIncompatibiliteMatiere : public TContrainteCumulMatieres {
+class TContrainteIncompatibiliteMatiere final : public TContrainteCumulMatieres {
  public:
   explicit TContrainteIncompatibiliteMatiere(TContrainteCoupleMatieres* couple);
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
@@ -95,7 +95,7 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulMatieres {
 // The two subjects together at most a number of places per half-day (kind
 // 4) or per day (kind 5); variant 0 each week alone, 1 the two weeks of a
 // fortnight together.
-class TContrainteMaxHeuresMatiere : public TContrainteCumulMatieres {
+class TContrainteMaxHeuresMatiere final : public TContrainteCumulMatieres {
  public:
   TContrainteMaxHeuresMatiere(TContrainteCoupleMatieres* couple, std::uint8_t variante);
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
@@ -111,7 +111,7 @@ class TContrainteMaxHeuresMatiere : public TContrainteCumulMatieres {
 
 // The two subjects not on the same worked day nor on the worked days around
 // it (kind 2); the course is drawn to the ends of the runs of free days.
-class TContrainteDeuxJoursMatiere : public TContrainteIndirecteCours {
+class TContrainteDeuxJoursMatiere final : public TContrainteIndirecteCours {
  public:
   explicit TContrainteDeuxJoursMatiere(TContrainteCoupleMatieres* couple);
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
@@ -126,7 +126,7 @@ class TContrainteDeuxJoursMatiere : public TContrainteIndirecteCours {
 };
 
 // The second subject not within an hour after the first (kind 3).
-class TContrainteSuccessionMatieres : public TContrainteIndirecteCours {
+class TContrainteSuccessionMatieres final : public TContrainteIndirecteCours {
  public:
   explicit TContrainteSuccessionMatieres(TContrainteCoupleMatieres* couple);
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
@@ -137,7 +137,7 @@ class TContrainteSuccessionMatieres : public TContrainteIndirecteCours {
   TContrainteCoupleMatieres& Couple_;
 };
 
-class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
+class TContrainteCoupleMatieres final : public TContrainteIndirecteCours {
  public:
   TContrainteCoupleMatieres(TRaisons raisons, TContraintesMatieres* parent);
   ~TContrainteCoupleMatieres() override;
@@ -292,10 +292,11 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
     std::vector<std::uint32_t> DebutsMatiere1;
     std::vector<std::uint32_t> DebutsSuccessions;
     // The records a course teaching one subject to the class or a part of
-    // it takes, their pairs' kinds and the pairs' subjects, by subject (in
-    // increasing order), found at its first course: they follow from the
-    // records alone, and the courses of a subject are evaluated again and
-    // again.
+    // it takes, their pairs' kinds and the pairs' subjects, in the order
+    // their subjects were first met, found at the subject's first course:
+    // they follow from the records alone, and the courses of a subject are
+    // evaluated again and again. By subject number, its entry's rank plus
+    // one (0, or past the table: none yet).
     struct TRetenuesMatiere {
       std::uint32_t Matiere = 0;
       TRetenues Retenues;
@@ -303,6 +304,7 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
       std::vector<std::uint32_t> Matieres;
     };
     std::vector<TRetenuesMatiere> ParMatiere;
+    std::vector<std::uint32_t> RangsParMatiere;
   };
   // The records of a first subject, and the forbidden successions of a
   // second subject, as ranges [first, last) of their lists.
