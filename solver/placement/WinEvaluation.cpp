@@ -915,6 +915,8 @@ void TEvaluation::PreparerEtat(std::uint32_t cours) {
 
 void TEvaluation::CopierEtatCourant(std::vector<std::uint32_t>& etat) const {
   const TEtatCourant& t = EtatCourant_;
+  // Grown once to the whole length, not resource after resource.
+  etat.reserve(t.Longueur);
   etat.assign(t.Famille.begin(), t.Famille.end());
   for (const std::uint64_t x : Dependances_[t.Cours].Ressources) {
     const std::span<const std::uint32_t> mots = EtatRessourceConnu(x).Etat();
