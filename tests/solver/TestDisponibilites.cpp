@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BancRegles.h"
+#include "solver/control/WinDiagnostic.h"
 
 namespace zem {
 namespace {
@@ -196,6 +197,74 @@ TEST(TContrainteIndisponibilitesEtVoeuxRessource, EachResourceObeysItsOwnerRecor
   Jouer(cas);
 }
 
+// A resource's records marked day by day for a course of 3 places: a hard
+// unavailability over the end of a day and the start of the next, in weeks
+// A and B, for a teacher linked in week A only (the mask holds week A at
+// every offset: week B is not marked) and a class linked every week; a
+// relaxed-reason soft one marked as hard. A diagnosed evaluation marks each
+// start through the values' general walk: every place, week and reason
+// must be the same as the plain evaluation's.
+TEST(TContrainteIndisponibilitesEtVoeuxRessource, RecordsOverTwoDaysThroughTheMask) {
+  BancRegles b;
+  const std::uint32_t c = b.m.AjouterCours({.Duree = 3});
+  b.m.AjouterLien(c, GenreProfesseur, 1, S({1}));
+  b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+  b.m.AjouterDisponibilite(Dispo(ArticleProfesseur, 1, IndisponibiliteDure, 8, 11, S({1, 2})));
+  b.m.AjouterDisponibilite(Dispo(ArticleClasse, 1, IndisponibiliteDure, 27, 27, S({2})));
+  b.m.AjouterDisponibilite(Dispo(ArticleClasse, 1, IndisponibiliteSouple, 33, 33, S({1, 2})));
+  b.m.AjouterDisponibilite(Dispo(ArticleClasse, 1, IndisponibiliteDure, 39, 41, S({1})));
+  b.Preparer();
+  b.Evaluer(c);
+  const TRaisons r29 = R({29}), r44 = R({44}), r53 = R({53});
+  b.Verifier({{1, 5, 0},         {1, 6, Imp, r44},   {1, 7, Imp, r44},   {1, 8, Imp, r53},
+              {1, 10, Imp, r44}, {1, 11, Imp, r44},  {1, 12, 0},         {2, 6, 0},
+              {2, 7, 0},         {2, 10, 0},         {2, 11, 0},         {1, 25, 0},
+              {2, 24, 0},        {2, 25, Imp, r44},  {2, 26, Imp, r44},  {2, 27, Imp, r44},
+              {2, 28, Imp, r53}, {1, 31, Imp, r29},  {2, 32, Imp, r29},  {2, 33, Imp, r29},
+              {1, 34, 0},        {1, 37, Imp, r44},  {1, 38, Imp, r53},  {1, 39, Imp, r53},
+              {1, 40, Imp, r44}, {1, 41, Imp, r44},  {1, 42, 0},         {2, 37, 0},
+              {2, 38, Imp, r53}, {2, 40, 0}},
+             "two days, weeks A and B, through the mask");
+  const std::unique_ptr<TValeursPlaces> simple = TValeursPlaces::CreerDepuis(*b.valeurs);
+  simple->CopierTout(*b.valeurs);
+  TDiagnostics diagnostics(b.m.Geometrie.PlacesParSemaine, b.index.Semaines(), &b.m);
+  b.Evaluer(c, ModeNormal, 0, &diagnostics);
+  EXPECT_TRUE(b.valeurs->MemesValeurs(*simple));
+  EXPECT_EQ(diagnostics.LireRaisonsRessource(GenreProfesseur, 1, S({1}), 10), r44);
+  // A single-place evaluation marks the evaluated day's share only.
+  for (const int place : {7, 10}) {
+    b.EvaluerAPlace(c, place);
+    EXPECT_FALSE(b.valeurs->EstSemainePossible(1, place)) << place;
+    EXPECT_TRUE(b.valeurs->EstSemainePossible(2, place)) << place;
+  }
+}
+
+// A parent of 4 places whose child of 2 places, at offset 2, holds the
+// class: its mask leaves offsets 0 and 1 empty, so only the starts that put
+// offset 2 or 3 on an unavailable place are marked, on each day's share.
+TEST(TContrainteIndisponibilitesEtVoeuxRessource, OnlyTheOffsetsOfTheMaskAreMarked) {
+  BancRegles b;
+  const std::uint32_t p = b.m.AjouterCours({.Duree = 4, .Parente = CoursParent});
+  const std::uint32_t f =
+      b.m.AjouterCours({.Duree = 2, .Parente = CoursFils, .CoursPere = p, .Place = 2});
+  b.m.AjouterLien(p, GenreClasse, 1, Hebdo::Annee);
+  b.m.AjouterLien(f, GenreClasse, 1, Hebdo::Annee);
+  b.m.AjouterDisponibilite(Dispo(ArticleClasse, 1, IndisponibiliteDure, 14, 15, S({1, 2})));
+  b.m.AjouterDisponibilite(Dispo(ArticleClasse, 1, IndisponibiliteDure, 19, 20, S({2})));
+  b.Preparer();
+  b.Evaluer(p);
+  const TRaisons r44 = R({44});
+  b.Verifier({{1, 10, 0},        {1, 11, Imp, r44}, {2, 12, Imp, r44}, {1, 13, Imp, r44},
+              {1, 14, 0},        {2, 15, 0},        {1, 16, 0},        {2, 16, Imp, r44},
+              {2, 20, 0},        {2, 21, 0}},
+             "a parent's mask");
+  const std::unique_ptr<TValeursPlaces> simple = TValeursPlaces::CreerDepuis(*b.valeurs);
+  simple->CopierTout(*b.valeurs);
+  TDiagnostics diagnostics(b.m.Geometrie.PlacesParSemaine, b.index.Semaines(), &b.m);
+  b.Evaluer(p, ModeNormal, 0, &diagnostics);
+  EXPECT_TRUE(b.valeurs->MemesValeurs(*simple));
+}
+
 TEST(TContrainteIndisponibilitesEtVoeuxRessource, HalfDaysTheEstablishmentDoesNotWork) {
   BancRegles b;
   TParametresRegles& p = b.m.Parametres;
@@ -230,7 +299,8 @@ TEST(TContrainteIndisponibilitesEtVoeuxRessource, HalfDaysTheEstablishmentDoesNo
 }
 
 // One half-day closed, and no other, is enough for the closed half-days to
-// be looked at: a morning of the first day, an afternoon of the last.
+// be looked at: a morning of the first day or of a middle one, an afternoon
+// of the last.
 TEST(TContrainteIndisponibilitesEtVoeuxRessource, OneHalfDayNotWorkedIsEnough) {
   const TRaisons r52 = R({52});
   struct Cas {
@@ -244,6 +314,10 @@ TEST(TContrainteIndisponibilitesEtVoeuxRessource, OneHalfDayNotWorkedIsEnough) {
        true,
        0,
        {{1, 0, Imp, r52}, {2, 3, Imp, r52}, {1, 4, 0}, {1, 10, 0}}},
+      {"the fourth day's morning",
+       true,
+       3,
+       {{1, 30, Imp, r52}, {2, 33, Imp, r52}, {1, 34, 0}, {1, 36, 0}, {1, 29, 0}}},
       {"the last day's afternoon",
        false,
        4,

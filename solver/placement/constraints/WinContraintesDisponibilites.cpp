@@ -1,5 +1,8 @@
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
 
+#include <bit>
+#include <cstring>
+
 #include "solver/placement/WinEvaluationRessource.h"
 
 #include "solver/placement/WinValeursPlaces.h"
@@ -97,16 +100,45 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
   TContrainteCours::Appliquer(valeurs, semaines);
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  const bool unePlace = c.EstEvaluationUnePlace();
-  const int souple = c.Genre == GenreProfesseur ? 30 : c.Genre == GenreSalle ? 31 : 29;
   std::uint8_t article = ArticleProfesseur;
   std::uint32_t numero = 0;
   if (!m.ProprietaireDisponibilites(c.Genre, c.Ressource, article, numero)) return;
+  // Most resources of most evaluations have no records and every half-day
+  // worked: this walk stays short, the marks are made apart.
+  const auto disponibilites = m.DisponibilitesArticle(article, numero);
+  if (!disponibilites.empty()) AppliquerDisponibilites(valeurs, semaines, disponibilites);
+  if (WinContraintesDisponibilites::DemiJourneeNonTravaillee(c.Geometrie, m.Parametres))
+    InterdireDemiJourneesNonTravaillees(valeurs, semaines);
+}
+
+void TContrainteIndisponibilitesEtVoeuxRessource::AppliquerDisponibilites(
+    TValeursPlaces& valeurs, TSemaines semaines, std::span<const std::uint32_t> disponibilites) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const bool unePlace = c.EstEvaluationUnePlace();
+  const int souple = c.Genre == GenreProfesseur ? 30 : c.Genre == GenreSalle ? 31 : 29;
   const TMasqueCours* masque = c.Masque;
   // In a full evaluation the days of the resource are weighed besides: they
   // are shown its wishes and unavailabilities.
   TEvaluationRessource* jours = JeuCours().RessourceEnEvaluation();
-  for (std::uint32_t d : m.DisponibilitesArticle(article, numero)) {
+  // The marks of the resource's records share the mask and the duration:
+  // what the values' walk reads of them is taken once, at the first mark,
+  // and every day's share marked inline (each a new step, as a call of
+  // its own would mark it).
+  TValeursPlaces::TDeuxRaisonsPreparees preparees;
+  bool prepare = false;
+  const auto interdire = [&](TSemaines r, std::int32_t premiere, std::int32_t derniere,
+                             int raison) {
+    if (r == 0 || raison == 0) return;
+    if (!prepare) {
+      preparees = valeurs.PreparerDeuxRaisons(0, masque, c.Duree);
+      prepare = true;
+    }
+    ParJour(c, premiere, derniere, [&](std::int32_t a, std::int32_t b) {
+      valeurs.InterdireCouvrantDeuxRaisons(preparees, r, a, raison, b);
+    });
+  };
+  for (std::uint32_t d : disponibilites) {
     const TDisponibiliteModele& dispo = m.Disponibilites[d];
     const TSemaines r = semaines & dispo.Semaines;
     if (r == 0) continue;
@@ -130,24 +162,22 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
             AjouterParPlace(valeurs, c, r, dispo.PlaceDebut, dispo.PlaceFin, true, souple,
                             PenaliteIndisponibiliteSouple, masque);
         } else {
-          Interdire(valeurs, c, r, dispo.PlaceDebut, dispo.PlaceFin, true, souple, masque);
+          interdire(r, dispo.PlaceDebut, dispo.PlaceFin, souple);
         }
         break;
       default:
-        Interdire(valeurs, c, r, dispo.PlaceDebut, dispo.PlaceFin, true, c.RaisonEffective(44),
-                  masque);
+        interdire(r, dispo.PlaceDebut, dispo.PlaceFin, c.RaisonEffective(44));
         break;
     }
   }
-  // The half-days the establishment does not work: most establishments
-  // work them all, and every resource of every evaluation asks.
+}
+
+void TContrainteIndisponibilitesEtVoeuxRessource::InterdireDemiJourneesNonTravaillees(
+    TValeursPlaces& valeurs, TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
   const TGeometrie& g = c.Geometrie;
   const int jours7 = g.NombreJours < 7 ? g.NombreJours : 7;
-  bool nonTravailles = false;
-  for (int jour = 0; jour < jours7; ++jour)
-    nonTravailles = nonTravailles || m.Parametres.MatinsNonTravailles[static_cast<std::size_t>(jour)] ||
-                    m.Parametres.ApresMidisNonTravailles[static_cast<std::size_t>(jour)];
-  if (!nonTravailles) return;
   const int raison = c.RaisonEffective(52);
   for (int jour = 0; jour < jours7; ++jour) {
     if (!c.EstJourEvalue(jour)) continue;
@@ -167,6 +197,30 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
 }
 
 namespace WinContraintesDisponibilites {
+
+bool DemiJourneeNonTravaillee(const TGeometrie& g, const TParametresRegles& p) {
+  const int jours = g.NombreJours < 7 ? g.NombreJours : 7;
+  if (jours <= 0) return false;
+  if constexpr (std::endian::native == std::endian::little) {
+    // The days' flags as the bytes of a word, day j at byte j (two loads of
+    // four bytes, the fourth day in both): the week's days asked at once.
+    const auto mot = [](const std::array<bool, 7>& demiJournees) {
+      std::uint32_t debut = 0;
+      std::uint32_t fin = 0;
+      std::memcpy(&debut, demiJournees.data(), 4);
+      std::memcpy(&fin, demiJournees.data() + 3, 4);
+      return std::uint64_t{debut} | (std::uint64_t{fin} << 24);
+    };
+    const std::uint64_t semaine = (std::uint64_t{1} << (8 * jours)) - 1;
+    return ((mot(p.MatinsNonTravailles) | mot(p.ApresMidisNonTravailles)) & semaine) != 0;
+  } else {
+    bool ferme = false;
+    for (int jour = 0; jour < jours; ++jour)
+      ferme |= p.MatinsNonTravailles[static_cast<std::size_t>(jour)] |
+               p.ApresMidisNonTravailles[static_cast<std::size_t>(jour)];
+    return ferme;
+  }
+}
 
 TJourNonTravaille JourNonTravaille(const TGeometrie& g, const TParametresRegles& p, int jour) {
   TJourNonTravaille j;

@@ -8,6 +8,9 @@
 // its reason is relaxed, and then it costs 10 a place; a wish adds its
 // weight.
 
+#include <cstdint>
+#include <span>
+
 #include "solver/placement/WinContraintesCours.h"
 
 namespace zem {
@@ -22,6 +25,14 @@ class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
  public:
   using TContrainteCours::TContrainteCours;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+
+ private:
+  // The marks of the resource's records, and those of the half-days the
+  // establishment does not work; out of line, as few evaluations have any.
+  [[gnu::noinline]] void AppliquerDisponibilites(TValeursPlaces& valeurs, TSemaines semaines,
+                                                 std::span<const std::uint32_t> disponibilites);
+  [[gnu::noinline]] void InterdireDemiJourneesNonTravaillees(TValeursPlaces& valeurs,
+                                                             TSemaines semaines);
 };
 
 namespace WinContraintesDisponibilites {
@@ -37,13 +48,28 @@ void ParJour(const TContexteContraintesCours& contexte, std::int32_t premiere,
   const TGeometrie& g = contexte.Geometrie;
   if (premiere < 0) premiere = 0;
   if (derniere > g.DernierePlaceDeLaSemaine) derniere = g.DernierePlaceDeLaSemaine;
+  if (premiere > derniere) return;
+  if (contexte.EstEvaluationUnePlace()) {
+    // The evaluated day's share alone.
+    const std::int32_t debut = contexte.JourEvalue * g.PlacesParJour;
+    const std::int32_t a = premiere > debut ? premiere : debut;
+    const std::int32_t b = derniere < debut + g.PlacesParJour - 1 ? derniere
+                                                                  : debut + g.PlacesParJour - 1;
+    if (a <= b) f(a, b);
+    return;
+  }
+  // The day's end found once, then a day further at each share.
+  std::int32_t finJour = g.DebutJour(premiere) + g.PlacesParJour - 1;
   while (premiere <= derniere) {
-    const std::int32_t finJour = g.DebutJour(premiere) + g.PlacesParJour - 1;
     const std::int32_t fin = derniere < finJour ? derniere : finJour;
-    if (contexte.EstPlaceDuJourEvalue(premiere)) f(premiere, fin);
+    f(premiere, fin);
     premiere = fin + 1;
+    finJour += g.PlacesParJour;
   }
 }
+
+// Some half-day of the week's days is not worked by the establishment.
+bool DemiJourneeNonTravaillee(const TGeometrie& g, const TParametresRegles& p);
 
 // The places of a day the establishment does not work, as places of the
 // week: the whole day (as the morning's range) when neither half is worked;
