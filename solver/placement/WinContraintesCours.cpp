@@ -800,7 +800,8 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   if (jours) PreparerJours(genre, ressource);
   CollecterCoursLies(utiles, genre, ressource);
   c.Masque = &masque;
-  AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRetenus());
+  // The rules that serve the resource's kind; the others are inactive for it.
+  AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRetenus(), genre);
   if (jours) {
     TJoursRessource& j = Jours_[NombreJours_];
     if (&masque == &Masque_) {
