@@ -70,6 +70,7 @@ void TJeuDeContraintes::Ajouter(int niveau, std::initializer_list<TContrainte*> 
     c->Jeu = this;
     c->ContexteJeu_ = Contexte_.get();
   }
+  FiltreAJour_ = false;
 }
 
 void TJeuDeContraintes::Retirer(TContrainte* contrainte) {
@@ -77,6 +78,7 @@ void TJeuDeContraintes::Retirer(TContrainte* contrainte) {
   for (auto& niveau : ParCle_)
     for (auto& liste : niveau) std::erase(liste, contrainte);
   ++Retraits_;
+  FiltreAJour_ = false;
   contrainte->Jeu = nullptr;
   contrainte->ContexteJeu_ = nullptr;
 }
@@ -109,13 +111,52 @@ void TJeuDeContraintes::AppliquerNiveauxRessource(TValeursPlaces& valeurs, TSema
   AppliquerNiveauIndirect(3, valeurs, liens, semaines);
 }
 
+void TJeuDeContraintes::FiltrerNiveaux() {
+  if (!FiltreAJour_) {
+    Filtrables_.clear();
+    for (const auto& niveau : Niveaux_)
+      for (TContrainte* c : niveau)
+        if (!c->PeutEtreActive() &&
+            std::none_of(Filtrables_.begin(), Filtrables_.end(),
+                         [&](const TFiltrable& f) { return f.Contrainte == c; }))
+          Filtrables_.push_back({c, false});
+    FiltreAJour_ = true;
+    ConstruireParCle();
+    return;
+  }
+  bool change = false;
+  for (TFiltrable& f : Filtrables_) {
+    const bool possible = f.Contrainte->PeutEtreActive();
+    if (possible != f.Possible) {
+      f.Possible = possible;
+      change = true;
+    }
+  }
+  if (change) ConstruireParCle();
+}
+
+void TJeuDeContraintes::ConstruireParCle() {
+  const auto exclue = [&](const TContrainte* c) {
+    return std::any_of(Filtrables_.begin(), Filtrables_.end(),
+                       [&](const TFiltrable& f) { return f.Contrainte == c && !f.Possible; });
+  };
+  for (std::size_t n = 0; n < Niveaux_.size(); ++n) {
+    for (auto& liste : ParCle_[n]) liste.clear();
+    for (TContrainte* c : Niveaux_[n]) {
+      if (exclue(c)) continue;
+      for (int cle = 0; cle < NombreCles; ++cle)
+        if ((c->Portee >> cle & 1) != 0) ParCle_[n][static_cast<std::size_t>(cle)].push_back(c);
+    }
+  }
+}
+
 template <class Applique>
 void TJeuDeContraintes::ParcourirNiveau(int niveau, int cle, TSemaines semaines,
                                         Applique&& applique) {
   ZEM_ASSERT(niveau >= 0 && niveau < NombreNiveaux && cle >= 0 && cle < NombreCles);
   const auto& liste = ParCle_[static_cast<std::size_t>(niveau)][static_cast<std::size_t>(cle)];
 #ifdef ZEM_INVARIANTS
-  // Every constraint of the level the key passes, asked where the whole
+  // Every constraint of the level the walk passes, asked where the whole
   // level would ask it, is inactive. Those added on the way wait for the
   // next walk; once one has left, the level no longer says where the walk
   // stands.
@@ -126,8 +167,8 @@ void TJeuDeContraintes::ParcourirNiveau(int niveau, int cle, TSemaines semaines,
   const auto passerJusqua = [&](const TContrainte* suivante) {
     if (Retraits_ != retraits) return;
     for (; vue < taille && toutes[vue] != suivante; ++vue)
-      ZEM_ASSERT_MSG((toutes[vue]->Portee >> cle & 1) != 0 || !toutes[vue]->EstActive(semaines),
-                     "a constraint a walk's key passes is inactive for that walk");
+      ZEM_ASSERT_MSG(!toutes[vue]->EstActive(semaines),
+                     "a constraint a walk by key passes is inactive for that walk");
     if (vue < taille) ++vue;
   };
 #endif

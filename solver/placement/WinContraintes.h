@@ -35,6 +35,10 @@ class TContrainte {
   // False without a set; true when it marks with no reason, or when its
   // reasons are not all relaxed.
   virtual bool EstActive(TSemaines semaines) const;
+  // False while the settings its set's context reads keep it inactive
+  // whatever the course, resource and weeks: the walks by key then leave
+  // it out (see TJeuDeContraintes::FiltrerNiveaux).
+  virtual bool PeutEtreActive() const { return true; }
   virtual void Appliquer(TValeursPlaces&, TSemaines) {}
 
   // The reasons this constraint marks with.
@@ -118,6 +122,12 @@ class TJeuDeContraintes {
                                std::span<const std::uint32_t> liens, TSemaines semaines, int cle);
   void AppliquerNiveauxRessource(TValeursPlaces& valeurs, TSemaines semaines,
                                  std::span<const std::uint32_t> liens, int cle);
+  // The walks by key leave out the constraints that cannot be active, until
+  // a call finds them able again (the set's user calls it where the
+  // settings may have changed, before a walk). Once the levels change, the
+  // next call asks every constraint; the later ones ask only those it found
+  // unable: the others stay in the walks, where EstActive judges them.
+  void FiltrerNiveaux();
 
  private:
   // The active constraints of the list applied in order, those of the
@@ -133,6 +143,15 @@ class TJeuDeContraintes {
   std::array<std::array<std::vector<TContrainte*>, NombreCles>, NombreNiveaux> ParCle_;
   // How many times a constraint left the set.
   std::uint64_t Retraits_ = 0;
+  // The constraints found unable to be active by the first call of
+  // FiltrerNiveaux after the levels changed, with their last answer.
+  struct TFiltrable {
+    TContrainte* Contrainte;
+    bool Possible;
+  };
+  std::vector<TFiltrable> Filtrables_;
+  bool FiltreAJour_ = false;
+  void ConstruireParCle();
 };
 
 inline TContexteContraintes* TContrainte::Contexte() const {

@@ -243,6 +243,9 @@ void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
     if (c.ParentNonPlace) raisonsAssouplies |= RaisonsParentNonPlace();
   }
   c.DefinirRaisonsAssouplies(raisonsAssouplies);
+  // The rules the model's settings keep inactive stay out of the resources'
+  // walks while the settings hold.
+  FiltrerNiveaux();
   RessourcePreparee_ = false;
   NombreJours_ = 0;
   ++Emploi_;

@@ -202,14 +202,17 @@ class TContrainteDeCle : public TContrainteJournal {
     Portee = portee;
   }
   bool EstActive(TSemaines semaines) const override {
-    return (Portee >> Cle & 1) != 0 && TContrainteJournal::EstActive(semaines);
+    return Possible && (Portee >> Cle & 1) != 0 && TContrainteJournal::EstActive(semaines);
   }
+  bool PeutEtreActive() const override { return Possible; }
   const int& Cle;
+  bool Possible = true;
 };
 
 // A walk given a key runs the active constraints whose scope holds it, in
 // the level's order. Constraints joining or leaving the level join or leave
-// its walks by key as they do the whole walk.
+// its walks by key as they do the whole walk; a filter leaves out those that
+// cannot be active until they can.
 TEST(TJeuDeContraintes, AWalkByKeyRunsTheConstraintsOfItsKeyInOrder) {
   BancJeu b;
   int cle = 0;
@@ -254,6 +257,22 @@ TEST(TJeuDeContraintes, AWalkByKeyRunsTheConstraintsOfItsKeyInOrder) {
   b.journal.clear();
   b.jeu.AppliquerNiveau(2, b.valeurs, Hebdo::Annee, 2);
   EXPECT_EQ(b.journal, (std::vector<std::string>{"toutes", "e"}));
+  // Left out of the walks by key while it says it cannot be active, and
+  // back in them once it can.
+  auto* e = static_cast<TContrainteDeCle*>(b.jeu.Niveau(2).back());
+  toutes->Possible = false;
+  b.jeu.FiltrerNiveaux();
+  b.journal.clear();
+  b.jeu.AppliquerNiveau(2, b.valeurs, Hebdo::Annee, 2);
+  EXPECT_EQ(b.journal, (std::vector<std::string>{"e"}));
+  toutes->Possible = true;
+  e->Possible = false;
+  b.jeu.FiltrerNiveaux();
+  b.journal.clear();
+  b.jeu.AppliquerNiveau(2, b.valeurs, Hebdo::Annee, 2);
+  EXPECT_EQ(b.journal, (std::vector<std::string>{"toutes"}));
+  e->Possible = true;
+  b.jeu.FiltrerNiveaux();
   // The indirect level over the links, by key.
   struct TIndirecteDeCle : TContrainteIndirecteJournal {
     TIndirecteDeCle(std::vector<std::string>& journal, const int& cle)

@@ -479,6 +479,25 @@ TEST(TJeuDeContraintesCours, EachKindOfResourceRunsTheRulesThatServeIt) {
   }
 }
 
+// A rule the model's settings keep inactive is left out of the resources'
+// walks only while they hold: the settings changed between two evaluations
+// bring it back at the next.
+TEST(TJeuDeContraintesCours, ARuleTheSettingsTurnOnRunsAtTheNextEvaluation) {
+  BancRegles b;
+  const std::uint32_t cours = b.m.AjouterCours({.Duree = 2, .AvecInterClasse = true});
+  b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  b.Preparer();
+  b.Evaluer(cours);
+  b.Verifier({{1, 2, 0}, {2, 12, 0}}, "no break");
+  b.m.Parametres.RecreationActive = {true, false};
+  b.m.Parametres.PositionRecreation = {3, 0};
+  b.Evaluer(cours);
+  b.Verifier({{1, 2, Imp, R({20})}, {2, 12, Imp, R({20})}, {1, 3, 0}}, "a break");
+  b.m.Parametres.RecreationActive = {false, false};
+  b.Evaluer(cours);
+  b.Verifier({{1, 2, 0}, {2, 12, 0}}, "no break again");
+}
+
 TEST(TJeuDeContraintesCours, TheCausesAreNotedForTheResourceThatGaveThem) {
   BancRegles b;
   const std::uint32_t c = b.m.AjouterCours({});
