@@ -45,7 +45,8 @@ class TContrainte {
   TRaisons Raisons;
   // The keys (bit k for key k, 0 to 7) of the walks that may find it
   // active: a walk given a key passes the others without asking them. Read
-  // as the constraint joins a level.
+  // as the constraint joins a level (and as FiltrerNiveaux sorts the walks
+  // again): set it before.
   std::uint8_t Portee = 0xFF;
   TJeuDeContraintes* Jeu = nullptr;
   TContrainte* Parent;
