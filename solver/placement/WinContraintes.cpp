@@ -48,6 +48,8 @@ TJeuDeContraintes::~TJeuDeContraintes() {
     toutes.insert(toutes.end(), niveau.begin(), niveau.end());
     niveau.clear();
   }
+  for (auto& niveau : ParCle_)
+    for (auto& liste : niveau) liste.clear();
   std::sort(toutes.begin(), toutes.end());
   toutes.erase(std::unique(toutes.begin(), toutes.end()), toutes.end());
   for (TContrainte* c : toutes) {
@@ -60,15 +62,23 @@ TJeuDeContraintes::~TJeuDeContraintes() {
 void TJeuDeContraintes::Ajouter(int niveau, std::initializer_list<TContrainte*> contraintes) {
   ZEM_ASSERT(niveau >= 0 && niveau < NombreNiveaux);
   auto& liste = Niveaux_[static_cast<std::size_t>(niveau)];
+  auto& parCle = ParCle_[static_cast<std::size_t>(niveau)];
   for (TContrainte* c : contraintes) {
     liste.push_back(c);
+    for (int k = 0; k < NombreCles; ++k)
+      if ((c->Portee >> k & 1) != 0) parCle[static_cast<std::size_t>(k)].push_back(c);
     c->Jeu = this;
     c->ContexteJeu_ = Contexte_.get();
   }
+  FiltreAJour_ = false;
 }
 
 void TJeuDeContraintes::Retirer(TContrainte* contrainte) {
   for (auto& niveau : Niveaux_) std::erase(niveau, contrainte);
+  for (auto& niveau : ParCle_)
+    for (auto& liste : niveau) std::erase(liste, contrainte);
+  ++Retraits_;
+  FiltreAJour_ = false;
   contrainte->Jeu = nullptr;
   contrainte->ContexteJeu_ = nullptr;
 }
@@ -99,6 +109,100 @@ void TJeuDeContraintes::AppliquerNiveauxRessource(TValeursPlaces& valeurs, TSema
                                                   std::span<const std::uint32_t> liens) {
   AppliquerNiveau(2, valeurs, semaines);
   AppliquerNiveauIndirect(3, valeurs, liens, semaines);
+}
+
+void TJeuDeContraintes::FiltrerNiveaux() {
+  if (!FiltreAJour_) {
+    Filtrables_.clear();
+    for (const auto& niveau : Niveaux_)
+      for (TContrainte* c : niveau)
+        if (!c->PeutEtreActive() &&
+            std::none_of(Filtrables_.begin(), Filtrables_.end(),
+                         [&](const TFiltrable& f) { return f.Contrainte == c; }))
+          Filtrables_.push_back({c, false});
+    FiltreAJour_ = true;
+    ConstruireParCle();
+    return;
+  }
+  bool change = false;
+  for (TFiltrable& f : Filtrables_) {
+    const bool possible = f.Contrainte->PeutEtreActive();
+    if (possible != f.Possible) {
+      f.Possible = possible;
+      change = true;
+    }
+  }
+  if (change) ConstruireParCle();
+}
+
+void TJeuDeContraintes::ConstruireParCle() {
+  const auto exclue = [&](const TContrainte* c) {
+    return std::any_of(Filtrables_.begin(), Filtrables_.end(),
+                       [&](const TFiltrable& f) { return f.Contrainte == c && !f.Possible; });
+  };
+  for (std::size_t n = 0; n < Niveaux_.size(); ++n) {
+    for (auto& liste : ParCle_[n]) liste.clear();
+    for (TContrainte* c : Niveaux_[n]) {
+      if (exclue(c)) continue;
+      for (int cle = 0; cle < NombreCles; ++cle)
+        if ((c->Portee >> cle & 1) != 0) ParCle_[n][static_cast<std::size_t>(cle)].push_back(c);
+    }
+  }
+}
+
+template <class Applique>
+void TJeuDeContraintes::ParcourirNiveau(int niveau, int cle, TSemaines semaines,
+                                        Applique&& applique) {
+  ZEM_ASSERT(niveau >= 0 && niveau < NombreNiveaux && cle >= 0 && cle < NombreCles);
+  const auto& liste = ParCle_[static_cast<std::size_t>(niveau)][static_cast<std::size_t>(cle)];
+#ifdef ZEM_INVARIANTS
+  // Every constraint of the level the walk passes, asked where the whole
+  // level would ask it, is inactive. Those added on the way wait for the
+  // next walk; once one has left, the level no longer says where the walk
+  // stands.
+  const auto& toutes = Niveaux_[static_cast<std::size_t>(niveau)];
+  const std::size_t taille = toutes.size();
+  const std::uint64_t retraits = Retraits_;
+  std::size_t vue = 0;
+  const auto passerJusqua = [&](const TContrainte* suivante) {
+    if (Retraits_ != retraits) return;
+    for (; vue < taille && toutes[vue] != suivante; ++vue)
+      ZEM_ASSERT_MSG(!toutes[vue]->EstActive(semaines),
+                     "a constraint a walk by key passes is inactive for that walk");
+    if (vue < taille) ++vue;
+  };
+#endif
+  const std::size_t n = liste.size();
+  for (std::size_t i = 0; i < n && i < liste.size(); ++i) {
+    TContrainte* c = liste[i];
+#ifdef ZEM_INVARIANTS
+    passerJusqua(c);
+#endif
+    if (c->EstActive(semaines)) applique(c);
+  }
+#ifdef ZEM_INVARIANTS
+  passerJusqua(nullptr);
+#endif
+}
+
+void TJeuDeContraintes::AppliquerNiveau(int niveau, TValeursPlaces& valeurs, TSemaines semaines,
+                                        int cle) {
+  ParcourirNiveau(niveau, cle, semaines, [&](TContrainte* c) { c->Appliquer(valeurs, semaines); });
+}
+
+void TJeuDeContraintes::AppliquerNiveauIndirect(int niveau, TValeursPlaces& valeurs,
+                                                std::span<const std::uint32_t> liens,
+                                                TSemaines semaines, int cle) {
+  ParcourirNiveau(niveau, cle, semaines, [&](TContrainte* c) {
+    ZEM_ASSERT(dynamic_cast<TContrainteIndirecte*>(c) != nullptr);
+    static_cast<TContrainteIndirecte*>(c)->AppliquerAuxCoursLies(liens, valeurs, semaines);
+  });
+}
+
+void TJeuDeContraintes::AppliquerNiveauxRessource(TValeursPlaces& valeurs, TSemaines semaines,
+                                                  std::span<const std::uint32_t> liens, int cle) {
+  AppliquerNiveau(2, valeurs, semaines, cle);
+  AppliquerNiveauIndirect(3, valeurs, liens, semaines, cle);
 }
 
 }  // namespace zem

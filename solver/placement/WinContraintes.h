@@ -35,10 +35,19 @@ class TContrainte {
   // False without a set; true when it marks with no reason, or when its
   // reasons are not all relaxed.
   virtual bool EstActive(TSemaines semaines) const;
+  // False while the settings its set's context reads keep it inactive
+  // whatever the course, resource and weeks: the walks by key then leave
+  // it out (see TJeuDeContraintes::FiltrerNiveaux).
+  virtual bool PeutEtreActive() const { return true; }
   virtual void Appliquer(TValeursPlaces&, TSemaines) {}
 
   // The reasons this constraint marks with.
   TRaisons Raisons;
+  // The keys (bit k for key k, 0 to 7) of the walks that may find it
+  // active: a walk given a key passes the others without asking them. Read
+  // as the constraint joins a level (and as FiltrerNiveaux sorts the walks
+  // again): set it before.
+  std::uint8_t Portee = 0xFF;
   TJeuDeContraintes* Jeu = nullptr;
   TContrainte* Parent;
 
@@ -82,6 +91,7 @@ class TContrainteIndirecte : public TContrainte {
 class TJeuDeContraintes {
  public:
   static constexpr int NombreNiveaux = 5;
+  static constexpr int NombreCles = 8;
 
   explicit TJeuDeContraintes(std::unique_ptr<TContexteContraintes> contexte);
   // The context, then every constraint of the levels.
@@ -106,10 +116,43 @@ class TJeuDeContraintes {
   // Level 2, then level 3 over the links.
   void AppliquerNiveauxRessource(TValeursPlaces& valeurs, TSemaines semaines,
                                  std::span<const std::uint32_t> liens);
+  // The same walks for a key: only the constraints whose Portee holds it
+  // are asked, in the order of the level.
+  void AppliquerNiveau(int niveau, TValeursPlaces& valeurs, TSemaines semaines, int cle);
+  void AppliquerNiveauIndirect(int niveau, TValeursPlaces& valeurs,
+                               std::span<const std::uint32_t> liens, TSemaines semaines, int cle);
+  void AppliquerNiveauxRessource(TValeursPlaces& valeurs, TSemaines semaines,
+                                 std::span<const std::uint32_t> liens, int cle);
+  // The walks by key leave out the constraints that cannot be active, until
+  // a call finds them able again (the set's user calls it where the
+  // settings may have changed, before a walk). Once the levels change, the
+  // next call asks every constraint; the later ones ask only those it found
+  // unable: the others stay in the walks, where EstActive judges them.
+  void FiltrerNiveaux();
 
  private:
+  // The active constraints of the list applied in order, those of the
+  // level the key passes being inactive.
+  template <class Applique>
+  void ParcourirNiveau(int niveau, int cle, TSemaines semaines, Applique&& applique);
+
   std::unique_ptr<TContexteContraintes> Contexte_;
   std::array<std::vector<TContrainte*>, NombreNiveaux> Niveaux_;
+  // Each level's constraints of each key, in the level's order, kept as
+  // constraints join and leave: the walks of a resource ask a third of the
+  // rules a level holds.
+  std::array<std::array<std::vector<TContrainte*>, NombreCles>, NombreNiveaux> ParCle_;
+  // How many times a constraint left the set.
+  std::uint64_t Retraits_ = 0;
+  // The constraints found unable to be active by the first call of
+  // FiltrerNiveaux after the levels changed, with their last answer.
+  struct TFiltrable {
+    TContrainte* Contrainte;
+    bool Possible;
+  };
+  std::vector<TFiltrable> Filtrables_;
+  bool FiltreAJour_ = false;
+  void ConstruireParCle();
 };
 
 inline TContexteContraintes* TContrainte::Contexte() const {

@@ -243,6 +243,9 @@ void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
     if (c.ParentNonPlace) raisonsAssouplies |= RaisonsParentNonPlace();
   }
   c.DefinirRaisonsAssouplies(raisonsAssouplies);
+  // The rules the model's settings keep inactive stay out of the resources'
+  // walks while the settings hold.
+  FiltrerNiveaux();
   RessourcePreparee_ = false;
   NombreJours_ = 0;
   ++Emploi_;
@@ -800,7 +803,8 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   if (jours) PreparerJours(genre, ressource);
   CollecterCoursLies(utiles, genre, ressource);
   c.Masque = &masque;
-  AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRetenus());
+  // The rules that serve the resource's kind; the others are inactive for it.
+  AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRetenus(), genre);
   if (jours) {
     TJoursRessource& j = Jours_[NombreJours_];
     if (&masque == &Masque_) {

@@ -192,6 +192,108 @@ TEST(TJeuDeContraintes, IndirectLevelsTakeCountersAndGoOverTheLinks) {
   EXPECT_EQ(b.reserve.Element(0).Proprietaire(), nullptr);
 }
 
+// A constraint active only in the walks of the keys of its scope, as the
+// scope promises.
+class TContrainteDeCle : public TContrainteJournal {
+ public:
+  TContrainteDeCle(TRaisons raisons, std::vector<std::string>& journal, std::string nom,
+                   std::uint8_t portee, const int& cle)
+      : TContrainteJournal(raisons, journal, std::move(nom)), Cle(cle) {
+    Portee = portee;
+  }
+  bool EstActive(TSemaines semaines) const override {
+    return Possible && (Portee >> Cle & 1) != 0 && TContrainteJournal::EstActive(semaines);
+  }
+  bool PeutEtreActive() const override { return Possible; }
+  const int& Cle;
+  bool Possible = true;
+};
+
+// A walk given a key runs the active constraints whose scope holds it, in
+// the level's order. Constraints joining or leaving the level join or leave
+// its walks by key as they do the whole walk; a filter leaves out those that
+// cannot be active until they can.
+TEST(TJeuDeContraintes, AWalkByKeyRunsTheConstraintsOfItsKeyInOrder) {
+  BancJeu b;
+  int cle = 0;
+  auto journal = [&](const char* nom, std::uint8_t portee, TRaisons raisons = 0) {
+    return new TContrainteDeCle(raisons, b.journal, nom, portee, cle);
+  };
+  auto* toutes = journal("toutes", 0xFF);
+  auto* zeroEtDeux = journal("0 et 2", 0b101);
+  auto* deux = journal("2", 0b100);
+  auto* relachee = journal("2 relachee", 0b100, R({7}));
+  auto* sept = journal("7", 0x80);
+  b.jeu.Ajouter(2, {toutes, zeroEtDeux, deux, relachee, sept});
+  b.jeu.Contexte()->DefinirRaisonsAssouplies(R({7}));
+  struct Cas {
+    int cle;
+    std::vector<std::string> attendu;
+  };
+  for (const Cas& c : std::vector<Cas>{{0, {"toutes", "0 et 2"}},
+                                       {1, {"toutes"}},
+                                       {2, {"toutes", "0 et 2", "2"}},
+                                       {7, {"toutes", "7"}}}) {
+    b.journal.clear();
+    cle = c.cle;
+    b.jeu.AppliquerNiveau(2, b.valeurs, Hebdo::Annee, c.cle);
+    EXPECT_EQ(b.journal, c.attendu) << c.cle;
+  }
+  // Added while a walk by key runs, a constraint waits for the next one.
+  toutes->AuPassage = [&](TValeursPlaces&, TSemaines) { b.jeu.Ajouter(2, {journal("e", 0b100)}); };
+  cle = 2;
+  b.journal.clear();
+  b.jeu.AppliquerNiveau(2, b.valeurs, Hebdo::Annee, 2);
+  EXPECT_EQ(b.journal, (std::vector<std::string>{"toutes", "0 et 2", "2"}));
+  toutes->AuPassage = nullptr;
+  b.journal.clear();
+  b.jeu.AppliquerNiveau(2, b.valeurs, Hebdo::Annee, 2);
+  EXPECT_EQ(b.journal, (std::vector<std::string>{"toutes", "0 et 2", "2", "e"}));
+  // Freed, even while the walk runs, it leaves the walks by key.
+  delete zeroEtDeux;
+  deux->AuPassage = [&](TValeursPlaces&, TSemaines) { delete deux; };
+  b.journal.clear();
+  b.jeu.AppliquerNiveau(2, b.valeurs, Hebdo::Annee, 2);
+  b.journal.clear();
+  b.jeu.AppliquerNiveau(2, b.valeurs, Hebdo::Annee, 2);
+  EXPECT_EQ(b.journal, (std::vector<std::string>{"toutes", "e"}));
+  // Left out of the walks by key while it says it cannot be active, and
+  // back in them once it can.
+  auto* e = static_cast<TContrainteDeCle*>(b.jeu.Niveau(2).back());
+  toutes->Possible = false;
+  b.jeu.FiltrerNiveaux();
+  b.journal.clear();
+  b.jeu.AppliquerNiveau(2, b.valeurs, Hebdo::Annee, 2);
+  EXPECT_EQ(b.journal, (std::vector<std::string>{"e"}));
+  toutes->Possible = true;
+  e->Possible = false;
+  b.jeu.FiltrerNiveaux();
+  b.journal.clear();
+  b.jeu.AppliquerNiveau(2, b.valeurs, Hebdo::Annee, 2);
+  EXPECT_EQ(b.journal, (std::vector<std::string>{"toutes"}));
+  e->Possible = true;
+  b.jeu.FiltrerNiveaux();
+  // The indirect level over the links, by key.
+  struct TIndirecteDeCle : TContrainteIndirecteJournal {
+    TIndirecteDeCle(std::vector<std::string>& journal, const int& cle)
+        : TContrainteIndirecteJournal(journal), Cle(cle) {
+      Portee = 0b10;
+    }
+    bool EstActive(TSemaines semaines) const override {
+      return (Portee >> Cle & 1) != 0 && TContrainteIndirecteJournal::EstActive(semaines);
+    }
+    const int& Cle;
+  };
+  b.jeu.Ajouter(3, {new TIndirecteDeCle(b.journal, cle)});
+  const std::vector<std::uint32_t> liens = {4};
+  for (const Cas& c : std::vector<Cas>{{1, {"toutes", "lien 4"}}, {2, {"toutes", "e"}}}) {
+    b.journal.clear();
+    cle = c.cle;
+    b.jeu.AppliquerNiveauxRessource(b.valeurs, Hebdo::Annee, liens, c.cle);
+    EXPECT_EQ(b.journal, c.attendu) << c.cle;
+  }
+}
+
 TEST(TContexteContraintesCours, SinglePlaceEvaluation) {
   TModelePlacement m = ModeleDeTest();
   TContexteContraintesCours c(GrilleDeTest(), m, IndexAnnee);

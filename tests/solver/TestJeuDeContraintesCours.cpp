@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -404,6 +405,97 @@ TEST(TJeuDeContraintesCours, ACourseOfGroupsOnlyMeetsNoResourceRule) {
   b.Preparer();
   b.Evaluer(c);
   for (int p = 0; p < 50; ++p) EXPECT_EQ(b.valeurs->Valeur(1, p), 0) << p;
+}
+
+// A course of a teacher, a room and a class or a part of a class: each case
+// gives one of them the setting that makes one rule of levels 2 and 3 active
+// for it alone, the others' rules staying inactive. The rule serves that kind
+// of resource: its marks are there.
+TEST(TJeuDeContraintesCours, EachKindOfResourceRunsTheRulesThatServeIt) {
+  struct Cas {
+    std::string nom;
+    std::uint8_t eleves;
+    std::function<void(TModelePlacement&)> regler;
+    std::vector<Attendu> attendus;
+  };
+  // Two courses of the resource at place 6 in both weeks.
+  auto deuxCours = [](std::uint8_t genre) {
+    return [genre](TModelePlacement& m) {
+      m.DefinirOccurrences(genre, 1, 2);
+      for (int fois = 0; fois < 2; ++fois) {
+        const std::uint32_t x =
+            m.AjouterCours({.Duree = 1, .Place = 6, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+        m.AjouterLien(x, genre, 1, Hebdo::Annee);
+      }
+    };
+  };
+  // One course of the resource at place 0, of a morning of at most 2 hours.
+  auto matinDeDeux = [](std::uint8_t genre) {
+    return [genre](TModelePlacement& m) {
+      m.DefinirLimitesHoraires(genre, 1, {.MaxHeuresMatin = 2});
+      const std::uint32_t x =
+          m.AjouterCours({.Duree = 1, .Place = 0, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+      m.AjouterLien(x, genre, 1, Hebdo::Annee);
+    };
+  };
+  const std::vector<Cas> cas{
+      {"a teacher of two occurrences holding two courses",
+       GenreClasse,
+       deuxCours(GenreProfesseur),
+       {{1, 5, Imp, R({47})}, {2, 6, Imp, R({47})}, {1, 16, 0}}},
+      {"a room of two occurrences holding two courses",
+       GenreClasse,
+       deuxCours(GenreSalle),
+       {{1, 5, Imp, R({47})}, {2, 6, Imp, R({47})}, {1, 16, 0}}},
+      {"a teacher's short morning",
+       GenreClasse,
+       matinDeDeux(GenreProfesseur),
+       {{1, 1, Imp, R({9})}, {2, 1, Imp, R({9})}, {1, 11, 0}}},
+      {"a class's short morning",
+       GenreClasse,
+       matinDeDeux(GenreClasse),
+       {{1, 1, Imp, R({9})}, {2, 1, Imp, R({9})}, {1, 11, 0}}},
+      {"a part's break",
+       GenrePartieDeClasse,
+       [](TModelePlacement& m) {
+         m.Parametres.RecreationActive = {true, false};
+         m.Parametres.PositionRecreation = {3, 0};
+       },
+       {{1, 2, Imp, R({20})}, {2, 12, Imp, R({20})}, {1, 3, 0}}},
+  };
+  for (const Cas& c : cas) {
+    BancRegles b;
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.DefinirPartie(1, 2);
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 2, .AvecInterClasse = true});
+    b.m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
+    b.m.AjouterLien(cours, c.eleves, 1, Hebdo::Annee);
+    b.m.AjouterLien(cours, GenreSalle, 1, Hebdo::Annee);
+    c.regler(b.m);
+    b.Preparer();
+    b.Evaluer(cours);
+    b.Verifier(c.attendus, c.nom);
+  }
+}
+
+// A rule the model's settings keep inactive is left out of the resources'
+// walks only while they hold: the settings changed between two evaluations
+// bring it back at the next.
+TEST(TJeuDeContraintesCours, ARuleTheSettingsTurnOnRunsAtTheNextEvaluation) {
+  BancRegles b;
+  const std::uint32_t cours = b.m.AjouterCours({.Duree = 2, .AvecInterClasse = true});
+  b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  b.Preparer();
+  b.Evaluer(cours);
+  b.Verifier({{1, 2, 0}, {2, 12, 0}}, "no break");
+  b.m.Parametres.RecreationActive = {true, false};
+  b.m.Parametres.PositionRecreation = {3, 0};
+  b.Evaluer(cours);
+  b.Verifier({{1, 2, Imp, R({20})}, {2, 12, Imp, R({20})}, {1, 3, 0}}, "a break");
+  b.m.Parametres.RecreationActive = {false, false};
+  b.Evaluer(cours);
+  b.Verifier({{1, 2, 0}, {2, 12, 0}}, "no break again");
 }
 
 TEST(TJeuDeContraintesCours, TheCausesAreNotedForTheResourceThatGaveThem) {

@@ -368,11 +368,17 @@ bool TContrainteDeDemiPension::EstJourDemiPension(int jour) const {
          c.EstJourEvalue(jour);
 }
 
+bool TContrainteDeDemiPension::PeutEtreActive() const {
+  return ContexteCours().Modele().Parametres.DemiPension;
+}
+
 bool TContrainteDeDemiPension::EstActive(TSemaines semaines) const {
   if (!TContrainteIndirecteCours::EstActive(semaines)) return false;
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  if (!m.Parametres.DemiPension || c.Genre == GenreSalle || c.Genre == GenreGroupe) return false;
+  if (!TContrainteDeDemiPension::PeutEtreActive() || c.Genre == GenreSalle ||
+      c.Genre == GenreGroupe)
+    return false;
   if (c.Genre == GenreProfesseur && m.NombreDOccurences(GenreProfesseur, c.Ressource) != 1)
     return false;
   return !CouvreToujoursLesServices(semaines);

@@ -114,6 +114,8 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   // teacher of one occurrence, and the course does not overlap every service
   // wherever it starts.
   bool EstActive(TSemaines semaines) const override;
+  // Half-board is on.
+  bool PeutEtreActive() const override;
   bool CouvreToujoursLesServices(TSemaines semaines) const;
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;

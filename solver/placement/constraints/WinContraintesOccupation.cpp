@@ -453,9 +453,13 @@ void TContrainteNonSimultaneiteGroupeDeSalles::RendreValeursIntermediaires(TVale
 bool TContrainteRepartitionQuinzaineMemeMatiere::EstActive(TSemaines semaines) const {
   if (!TContrainteIndirecteCours::EstActive(semaines)) return false;
   const TContexteContraintesCours& c = ContexteCours();
-  return (c.Modele().Parametres.OptionsPlacement & 1u) != 0 &&
+  return TContrainteRepartitionQuinzaineMemeMatiere::PeutEtreActive() &&
          (c.Drapeaux & RecherchePermutation) == 0 && c.Periode != SemaineAB &&
          EstClasseOuPartie(c.Genre);
+}
+
+bool TContrainteRepartitionQuinzaineMemeMatiere::PeutEtreActive() const {
+  return (ContexteCours().Modele().Parametres.OptionsPlacement & 1u) != 0;
 }
 
 void TContrainteRepartitionQuinzaineMemeMatiere::PrendreValeursIntermediaires(

@@ -251,6 +251,9 @@ class TContrainteRepartitionQuinzaineMemeMatiere : public TContrainteIndirecteCo
  public:
   using TContrainteIndirecteCours::TContrainteIndirecteCours;
   bool EstActive(TSemaines semaines) const override;
+  // The placement preference of spreading a subject's fortnight courses
+  // over both halves is set.
+  bool PeutEtreActive() const override;
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;

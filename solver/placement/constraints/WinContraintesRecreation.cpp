@@ -12,9 +12,13 @@ bool TContrainteRecreation::EstActive(TSemaines semaines) const {
   if (!TContrainteCours::EstActive(semaines)) return false;
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  const TParametresRegles& p = m.Parametres;
-  return (p.RecreationActive[0] || p.RecreationActive[1]) && m.EstCours(c.Cours) &&
+  return TContrainteRecreation::PeutEtreActive() && m.EstCours(c.Cours) &&
          m.AvecInterClasse[c.Cours] != 0 && EstClasseOuPartie(c.Genre);
+}
+
+bool TContrainteRecreation::PeutEtreActive() const {
+  const TParametresRegles& p = ContexteCours().Modele().Parametres;
+  return p.RecreationActive[0] || p.RecreationActive[1];
 }
 
 void TContrainteRecreation::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {

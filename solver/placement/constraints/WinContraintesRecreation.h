@@ -20,6 +20,8 @@ class TContrainteRecreation : public TContrainteCours {
   // A break exists, the course respects the breaks, and the resource is a
   // class or a part of a class.
   bool EstActive(TSemaines semaines) const override;
+  // A break exists.
+  bool PeutEtreActive() const override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
 };
 

@@ -48,12 +48,16 @@ void TContrainteSite::SitesDuCours(std::uint32_t cours, std::vector<std::uint32_
   sites.erase(std::unique(sites.begin(), sites.end()), sites.end());
 }
 
+bool TContrainteSite::PeutEtreActive() const {
+  return ContexteCours().Modele().Parametres.ModeChangementSite != 0;
+}
+
 bool TContrainteSite::EstActive(TSemaines semaines) const {
   SitesCours_.clear();
   if (!TContrainteIndirecteCours::EstActive(semaines)) return false;
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
-  if (m.Parametres.ModeChangementSite == 0 ||
+  if (!TContrainteSite::PeutEtreActive() ||
       (c.Genre != GenreProfesseur && !EstClasseOuPartie(c.Genre)))
     return false;
   if (m.EstCours(c.Cours) && m.Parente[c.Cours] == CoursParent) {

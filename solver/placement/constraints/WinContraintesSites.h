@@ -20,6 +20,8 @@ class TContrainteSite : public TContrainteIndirecteCours {
   // Site changes are managed, the resource is a teacher, a class or a part
   // of a class, and the course has a site for it.
   bool EstActive(TSemaines semaines) const override;
+  // Site changes are managed.
+  bool PeutEtreActive() const override;
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;

@@ -25,6 +25,27 @@ const TRaisons Occupation = Raisons({45, 47, 48, 49});
 const TRaisons DemiJournees = Raisons({4,  5,  6,  7,  8,  9,  10, 11, 15, 16, 17, 18, 19, 21, 22, 23,
                                        24, 25, 26, 27, 28, 33, 34, 35, 36, 40, 41});
 
+// The kinds of resource a rule of levels 2 and 3 serves (the keys of the
+// resource walks): the rule is inactive for any other kind, so that the
+// walk of a resource does not ask it.
+std::uint8_t Genres(std::initializer_list<std::uint8_t> genres) {
+  std::uint8_t g = 0;
+  for (std::uint8_t x : genres) g = static_cast<std::uint8_t>(g | 1u << x);
+  return g;
+}
+
+template <class Regle>
+Regle* Pour(std::uint8_t genres, Regle* regle) {
+  regle->Portee = genres;
+  return regle;
+}
+
+const std::uint8_t Professeurs = Genres({GenreProfesseur});
+const std::uint8_t Classes = Genres({GenreClasse, GenrePartieDeClasse});
+const std::uint8_t ProfesseursEtClasses = Genres({GenreProfesseur, GenreClasse});
+const std::uint8_t ProfesseursEtEleves =
+    Genres({GenreProfesseur, GenreClasse, GenrePartieDeClasse});
+
 }  // namespace
 
 std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(const TGeometrie& grille,
@@ -38,22 +59,28 @@ std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(const TGeomet
                {new TContrainteIndisponibilitesEtVoeuxCours(Raisons({1, 32, 42, 43}), nullptr, 0)});
   jeu->Ajouter(2, {new TContrainteIndisponibilitesEtVoeuxRessource(Raisons({2, 29, 30, 31, 44, 52}),
                                                                    nullptr, 0),
-                   new TContrainteRecreation(Raisons({20}), nullptr, 0),
-                   new TContrainteRegroupementCoursDePartie(0, nullptr, 0),
+                   Pour(Classes, new TContrainteRecreation(Raisons({20}), nullptr, 0)),
+                   Pour(Genres({GenrePartieDeClasse}),
+                        new TContrainteRegroupementCoursDePartie(0, nullptr, 0)),
                    new TContrainteRepartitionSemaine(0, nullptr, 0)});
-  jeu->Ajouter(3, {new TContrainteNonSimultaneiteRessource(Occupation, nullptr, 0),
-                   new TContrainteNonSimultaneiteGroupeDeSalles(Occupation, nullptr, 0),
-                   new TContrainteRepartitionQuinzaineMemeMatiere(Raisons({3}), nullptr, 0),
-                   new TContrainteDeDemiPension(DemiJournees, nullptr, 40),
-                   new TContraintePlagesHorairesGaranties(Raisons({12}), nullptr, 12),
-                   new TContrainteMaxDemiJourneesTravaillees(Raisons({13}), nullptr, 13),
-                   new TContrainteSite(Raisons({37, 38, 39}), nullptr, 37),
-                   new TContrainteMaxHeureRessource(Raisons({8, 9, 10, 11}), nullptr, 4, 0),
-                   new TContrainteMaxHeureRessource(Raisons({4, 5, 6, 7}), nullptr, 4, 1),
-                   new TContraintesMatieres(Raisons({14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25,
-                                                     26, 27, 28}),
-                                            nullptr, 0),
-                   new TContraintePoidsPedagogiques(Raisons({33, 34, 35, 36}), nullptr, 33, 0)});
+  jeu->Ajouter(
+      3,
+      {new TContrainteNonSimultaneiteRessource(Occupation, nullptr, 0),
+       Pour(Genres({GenreProfesseur, GenreSalle}),
+            new TContrainteNonSimultaneiteGroupeDeSalles(Occupation, nullptr, 0)),
+       Pour(Classes, new TContrainteRepartitionQuinzaineMemeMatiere(Raisons({3}), nullptr, 0)),
+       Pour(ProfesseursEtEleves, new TContrainteDeDemiPension(DemiJournees, nullptr, 40)),
+       Pour(Professeurs, new TContraintePlagesHorairesGaranties(Raisons({12}), nullptr, 12)),
+       Pour(Professeurs, new TContrainteMaxDemiJourneesTravaillees(Raisons({13}), nullptr, 13)),
+       Pour(ProfesseursEtEleves, new TContrainteSite(Raisons({37, 38, 39}), nullptr, 37)),
+       Pour(ProfesseursEtClasses,
+            new TContrainteMaxHeureRessource(Raisons({8, 9, 10, 11}), nullptr, 4, 0)),
+       Pour(ProfesseursEtClasses,
+            new TContrainteMaxHeureRessource(Raisons({4, 5, 6, 7}), nullptr, 4, 1)),
+       Pour(Classes,
+            new TContraintesMatieres(
+                Raisons({14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28}), nullptr, 0)),
+       Pour(Classes, new TContraintePoidsPedagogiques(Raisons({33, 34, 35, 36}), nullptr, 33, 0))});
   jeu->Ajouter(4, {new TContrainteNonSimultaneiteGroupeDeSalles(Occupation, nullptr, 0)});
   return jeu;
 }
