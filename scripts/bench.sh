@@ -11,9 +11,11 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
+# Optimised by the profile of the school bench's runs.
+profil=$(scripts/profil.sh)
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEM_TESTS=OFF -DZEM_BENCH=ON \
-  -DZEM_WERROR=ON >/dev/null
+  -DZEM_WERROR=ON -DZEM_PROFIL="$profil" >/dev/null
 cmake --build "$build" -j "$taches"
 echecs=0
 for b in "$build"/bench/*/*_bench; do
