@@ -206,6 +206,17 @@ TEST(TContraintesMatieres, TheSubjectPairsOfAClass) {
   }
 }
 
+// A course of one place of the subject, of every week, for class 1: placed
+// at the place given, else left to place.
+std::uint32_t CoursDeLaClasse(BancRegles& b, std::uint32_t matiere, std::int32_t place = -1) {
+  const std::uint32_t c =
+      place < 0 ? b.m.AjouterCours({.Duree = 1, .Matiere = matiere})
+                : b.m.AjouterCours({.Duree = 1, .Place = place, .Etat = Pose,
+                                    .DomaineCours = Hebdo::Annee, .Matiere = matiere});
+  b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+  return c;
+}
+
 // What a class's records give a course of one subject is kept from one
 // evaluation to the next: evaluated again, with a course of another subject
 // in between, and after a record added to the class (the model indexed
@@ -217,21 +228,10 @@ TEST(TContraintesMatieres, TheRecordsKeptForASubjectFollowTheClasssRecords) {
   b.m.DefinirPartie(1, 1);
   for (const auto& [m1, m2] : {std::pair{Francais, Maths}, {Maths, Francais}})
     b.m.AjouterContrainteMatiere(Paire(m1, m2, MatieresMemeJournee));
-  const auto placer = [&b](std::uint32_t matiere, std::int32_t place) {
-    const std::uint32_t c = b.m.AjouterCours(
-        {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee,
-         .Matiere = matiere});
-    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
-  };
-  placer(Francais, 2);
-  placer(Physique, 12);
-  const auto aPlacer = [&b](std::uint32_t matiere) {
-    const std::uint32_t c = b.m.AjouterCours({.Duree = 1, .Matiere = matiere});
-    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
-    return c;
-  };
-  const std::uint32_t maths = aPlacer(Maths);
-  const std::uint32_t physique = aPlacer(Physique);
+  CoursDeLaClasse(b, Francais, 2);
+  CoursDeLaClasse(b, Physique, 12);
+  const std::uint32_t maths = CoursDeLaClasse(b, Maths);
+  const std::uint32_t physique = CoursDeLaClasse(b, Physique);
   b.Preparer();
   const auto table = [](BancRegles& x, std::uint32_t cours) {
     x.Evaluer(cours);
@@ -392,19 +392,10 @@ TEST(TContraintesMatieres, CoursesInTurnMeetTheLinkedCoursesOfTheirOwnPairs) {
     b.m.AjouterContrainteMatiere(Paire(m1, m2, MatieresMemeJournee));
     b.m.AjouterContrainteMatiere(Paire(m2, m1, MatieresMemeJournee));
   }
-  for (const auto& [matiere, place] : {std::pair{Francais, 0}, {Physique, 10}}) {
-    const std::uint32_t c = b.m.AjouterCours(
-        {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee,
-         .Matiere = matiere});
-    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
-  }
-  const auto aPlacer = [&b](std::uint32_t matiere) {
-    const std::uint32_t c = b.m.AjouterCours({.Duree = 1, .Matiere = matiere});
-    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
-    return c;
-  };
-  const std::uint32_t maths = aPlacer(Maths);
-  const std::uint32_t anglais = aPlacer(Anglais);
+  for (const auto& [matiere, place] : {std::pair{Francais, 0}, {Physique, 10}})
+    CoursDeLaClasse(b, matiere, place);
+  const std::uint32_t maths = CoursDeLaClasse(b, Maths);
+  const std::uint32_t anglais = CoursDeLaClasse(b, Anglais);
   b.Preparer();
   for (const std::uint32_t cours : {maths, anglais, maths, anglais}) {
     b.Evaluer(cours);
