@@ -105,12 +105,6 @@ void TJeuDeContraintes::AppliquerNiveauIndirect(int niveau, TValeursPlaces& vale
   }
 }
 
-void TJeuDeContraintes::AppliquerNiveauxRessource(TValeursPlaces& valeurs, TSemaines semaines,
-                                                  std::span<const std::uint32_t> liens) {
-  AppliquerNiveau(2, valeurs, semaines);
-  AppliquerNiveauIndirect(3, valeurs, liens, semaines);
-}
-
 void TJeuDeContraintes::FiltrerNiveaux() {
   if (!FiltreAJour_) {
     Filtrables_.clear();

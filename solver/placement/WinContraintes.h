@@ -113,11 +113,9 @@ class TJeuDeContraintes {
   // The same for a level of indirect constraints, applied to the links.
   void AppliquerNiveauIndirect(int niveau, TValeursPlaces& valeurs,
                                std::span<const std::uint32_t> liens, TSemaines semaines);
-  // Level 2, then level 3 over the links.
-  void AppliquerNiveauxRessource(TValeursPlaces& valeurs, TSemaines semaines,
-                                 std::span<const std::uint32_t> liens);
   // The same walks for a key: only the constraints whose Portee holds it
-  // are asked, in the order of the level.
+  // are asked, in the order of the level; for a resource, level 2, then
+  // level 3 over the links.
   void AppliquerNiveau(int niveau, TValeursPlaces& valeurs, TSemaines semaines, int cle);
   void AppliquerNiveauIndirect(int niveau, TValeursPlaces& valeurs,
                                std::span<const std::uint32_t> liens, TSemaines semaines, int cle);

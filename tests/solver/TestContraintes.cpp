@@ -182,7 +182,7 @@ TEST(TJeuDeContraintes, IndirectLevelsTakeCountersAndGoOverTheLinks) {
   auto* direct = new TContrainteJournal(0, b.journal, "niveau 2");
   b.jeu.Ajouter(2, {direct});
   const std::vector<std::uint32_t> liens = {4, 9};
-  b.jeu.AppliquerNiveauxRessource(b.valeurs, Hebdo::Annee, liens);
+  b.jeu.AppliquerNiveauxRessource(b.valeurs, Hebdo::Annee, liens, GenreClasse);
   EXPECT_EQ(b.journal, (std::vector<std::string>{"niveau 2", "lien 4", "lien 9"}));
   EXPECT_TRUE(i->Pris);
   EXPECT_EQ(i->ValeurIntermediaire(0), nullptr);  // given back
