@@ -10,11 +10,13 @@
 
 #include "Environnement.h"
 #include "generateur/ProgrammeDeBase.h"
+#include "print/framework/ImagesBitmap.h"
 #include "store/WinFichier.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   using namespace zem;
-  const fuzz::TEntree entree;
+  // The logo a base holds is decoded as the program decodes it.
+  const fuzz::TEntree entree({{"ImagesBitmap", ImagesBitmap::Initialiser, ImagesBitmap::Finaliser}});
   const std::string fichier = fuzz::EcrireFichier("Base.ZEM", donnees, taille);
   if (!WinFichier::OuvrirBase(fichier)) {
     WinFichier::FermerLaBase();
