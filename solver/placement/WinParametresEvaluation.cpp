@@ -52,9 +52,15 @@ std::array<std::uint8_t, TMesureViolation::NombreOctets> TMesureViolation::EnOct
       o[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(e >> (8 * i));
     return o;
   }
-  for (std::size_t i = 0; i < o.size(); ++i)
-    o[i] = static_cast<std::uint8_t>(std::min<std::uint32_t>(Octets[i], 255));
+  for (std::size_t i = 0; i < o.size(); ++i) o[i] = EnOctet(type, i);
   return o;
+}
+
+std::uint8_t TMesureViolation::EnOctet(std::uint8_t type, std::size_t rang) const {
+  if (WinParametresEvaluation::ArithmetiqueMesure(type) ==
+      WinParametresEvaluation::TArithmetique::Services)
+    return rang < 4 ? static_cast<std::uint8_t>(EnsembleServices() >> (8 * rang)) : std::uint8_t{0};
+  return static_cast<std::uint8_t>(std::min<std::uint32_t>(Octets[rang], 255));
 }
 
 TMesureViolation TMesureViolation::DepuisOctets(

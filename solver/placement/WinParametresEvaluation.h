@@ -54,6 +54,9 @@ struct TMesureViolation {
   // The stored form of the measure of a constraint code: each counter cut
   // to 255; for code 40, bytes 0 to 3 the set of services, little-endian.
   std::array<std::uint8_t, NombreOctets> EnOctets(std::uint8_t type) const;
+  // Byte rang (below NombreOctets) of that stored form, the others not made:
+  // the relaxations read a measure a byte at a time.
+  std::uint8_t EnOctet(std::uint8_t type, std::size_t rang) const;
   // A measure read from its stored form: each byte a counter; for code 40,
   // each service of the set held once.
   static TMesureViolation DepuisOctets(std::uint8_t type,

@@ -303,6 +303,16 @@ TEST(MesuresViolation, StoredFormByCode) {
   const TMesureViolation lue = TMesureViolation::DepuisOctets(12, octets);
   EXPECT_EQ(lue.EnOctets(12), octets);
   EXPECT_EQ(lue.EnsembleServices(), 0u);
+  // Read a byte at a time, each byte is the stored form's, for either
+  // arithmetic (counters past 255 and services past the first byte).
+  TMesureViolation grande = MesureOctets({300, 255, 256, 7});
+  for (const auto& [mesure, type] :
+       {std::pair{m, std::uint8_t{40}}, std::pair{grande, std::uint8_t{12}},
+        std::pair{grande, std::uint8_t{4}}}) {
+    const auto forme = mesure.EnOctets(type);
+    for (std::size_t i = 0; i < forme.size(); ++i)
+      EXPECT_EQ(mesure.EnOctet(type, i), forme[i]) << int{type} << " byte " << i;
+  }
 }
 
 TEST(ResultatsAssouplissement, ComparedOnTheExcessesTheCodeCounts) {

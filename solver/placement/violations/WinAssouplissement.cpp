@@ -14,7 +14,7 @@ std::int8_t Octet(std::int64_t valeur) {
 }
 
 std::int8_t OctetSigne(const TMesureViolation& mesure, std::uint8_t type, int rang) {
-  return static_cast<std::int8_t>(mesure.EnOctets(type)[static_cast<std::size_t>(rang)]);
+  return static_cast<std::int8_t>(mesure.EnOctet(type, static_cast<std::size_t>(rang)));
 }
 
 }  // namespace WinAssouplissement
