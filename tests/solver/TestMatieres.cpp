@@ -461,6 +461,53 @@ TEST(TContraintesMatieres, EachLinkedCourseOfAPairLowersTheDaysLeftOutWhileSomeA
   }
 }
 
+// A French course on Monday at 2 linked twice to the class, one link after
+// the other: met again at its second link, it counts in the weeks that link
+// adds alone, and only once in the others, as a course linked once in all
+// of them. French and Maths never on one day (rules that count the linked
+// courses) or never on two following days (a rule that marks around each).
+TEST(TContraintesMatieres, ACourseMetAgainThroughItsNextLinkCountsOnceInEachWeek) {
+  struct Cas {
+    std::string nom;
+    std::uint8_t type;
+    std::vector<TSemaines> liens;
+  };
+  const std::vector<Cas> cas{
+      {"same day, the second link in more weeks", MatieresMemeJournee, {S({1}), S({1, 2})}},
+      {"same day, the second link in the same weeks", MatieresMemeJournee, {S({1, 2}), S({1, 2})}},
+      {"same day, the second link in fewer weeks", MatieresMemeJournee, {S({1, 2}), S({2})}},
+      {"two following days, the second link in more weeks", MatieresDeuxJours, {S({1}), S({1, 2})}},
+  };
+  const auto evaluer = [](const Cas& c, const std::vector<TSemaines>& liens) {
+    BancRegles b;
+    b.m.AjouterContrainteMatiere(Paire(Francais, Maths, c.type));
+    b.m.AjouterContrainteMatiere(Paire(Maths, Francais, c.type));
+    const std::uint32_t francais = b.m.AjouterCours(
+        {.Duree = 1, .Place = 2, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Francais});
+    for (const TSemaines semaines : liens) b.m.AjouterLien(francais, GenreClasse, 1, semaines);
+    const std::uint32_t maths = CoursDeLaClasse(b, Maths);
+    b.Preparer();
+    b.Evaluer(maths);
+    std::vector<std::pair<std::int32_t, TRaisons>> t;
+    for (const int semaine : {1, 2})
+      for (std::int32_t q = 0; q < b.m.Geometrie.PlacesParSemaine; ++q)
+        t.emplace_back(
+            b.valeurs->EstSemainePossible(semaine, q) ? b.valeurs->Valeur(semaine, q) : -999999,
+            b.valeurs->Raisons(q, Hebdo::Seule(semaine)));
+    return t;
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const auto deuxLiens = evaluer(c, c.liens);
+    EXPECT_EQ(deuxLiens, evaluer(c, {c.liens[0] | c.liens[1]}));
+    // Monday is refused in both weeks.
+    const TRaisons raison = R({c.type == MatieresMemeJournee ? 15 : 19});
+    const auto places = static_cast<std::size_t>(BancRegles{}.m.Geometrie.PlacesParSemaine);
+    EXPECT_NE(deuxLiens[5].second & raison, 0u);
+    EXPECT_NE(deuxLiens[places + 5].second & raison, 0u);
+  }
+}
+
 // Among many linked courses of subjects outside the pair, some numbered past
 // every subject of the class's records, the one course of the pair's other
 // subject is found wherever it stands in the class's links.

@@ -188,6 +188,7 @@ void TContrainteCoupleMatieres::CreerSousContraintes() {
   }
   if (present[MatieresDeuxJours]) ajouter(DeuxJours_);
   if (present[MatieresSuccessionInterdite]) ajouter(Succession_);
+  CompteUneFois_ = !present[MatieresDeuxJours] && !present[MatieresSuccessionInterdite];
   if (present[MatieresMemeDemiJournee] || present[MatieresMemeJournee]) ajouter(Incompatibilite_);
 }
 
@@ -241,20 +242,33 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
 }
 
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
+  AppliquerAuCoursLie(valeurs, semaines);
+}
+
+[[gnu::always_inline]] inline void TContrainteCoupleMatieres::AppliquerAuCoursLie(
+    TValeursPlaces& valeurs, TSemaines semaines) {
   // Each rule starts its own violation record before it reads anything:
   // the pair's tells the values which rule is applied only without rules.
   if (NombreSousContraintes_ == 0) Violable.Commencer(valeurs, semaines);
   // Whether the linked course teaches each subject, asked by every rule.
-  const std::span<const std::uint32_t> lie = Parent_.MatieresCoursLie();
-  LieMatiere1_ = std::find(lie.begin(), lie.end(), Matiere1_) != lie.end();
-  // Most pairs are a subject with itself (twice on one day).
-  LieMatiere2_ = Matiere2_ == Matiere1_ ? LieMatiere1_
-                                        : std::find(lie.begin(), lie.end(), Matiere2_) != lie.end();
+  // Most linked courses teach one subject: both found in one pass.
+  bool t1 = false;
+  bool t2 = false;
+  for (const std::uint32_t x : Parent_.MatieresCoursLie()) {
+    t1 = t1 || x == Matiere1_;
+    t2 = t2 || x == Matiere2_;
+  }
+  LieMatiere1_ = t1;
+  LieMatiere2_ = t2;
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     TContrainteIndirecteCours& sc = *SousContraintes_[i];
     sc.Violable.Commencer(valeurs, semaines);
     sc.DefinirCoursLie(CoursLie, LienLie);
-    sc.Appliquer(valeurs, semaines);
+    // The same day, the rule most pairs hold, called as itself.
+    if (&sc == &Incompatibilite_)
+      Incompatibilite_.Appliquer(valeurs, semaines);
+    else
+      sc.Appliquer(valeurs, semaines);
     sc.DefinirCoursLie(0, 0);
   }
 }
@@ -421,10 +435,12 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   SemainesPreparees_ = semaines;
   const bool differables = (c.Drapeaux & EvaluationDiagnostic) == 0 &&
                            !valeurs.MarqueSesPlaces() && valeurs.Diagnostics() == nullptr;
+  RepetesSansEffet_ = true;
   for (std::size_t k = 0; k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
     const TContrainteMatiereModele& x = liste[(*retenues)[k].second];
     couple.Definir(x.Matiere1, x.Matiere2, (*types)[k]);
+    RepetesSansEffet_ = RepetesSansEffet_ && couple.CompteUneFoisLesCoursLies();
     if (!differables || !couple.InactifSansCoursLie())
       couple.PrendreValeursIntermediaires(valeurs, semaines);
   }
@@ -535,7 +551,7 @@ TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
     TContrainteCoupleMatieres& couple = *Couples_[k];
     if (!couple.Pret()) couple.PrendreValeursIntermediaires(valeurs, SemainesPreparees_);
     couple.DefinirCoursLie(CoursLie, LienLie);
-    couple.Appliquer(valeurs, semaines);
+    couple.AppliquerAuCoursLie(valeurs, semaines);
     couple.DefinirCoursLie(0, 0);
   }
   MatieresCoursLie_.clear();
@@ -605,15 +621,27 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
     }
     return i;
   };
+  // A course met again at the next link of those concerned, in weeks it
+  // was applied in (the walk meets many a course through two links in a
+  // row): where the pairs' rules only count the linked courses, each
+  // counted once in each week and noted once among the paired courses, it
+  // changes nothing more, and is passed. The subjects of a course that is
+  // not a parent do not depend on the weeks.
+  std::uint32_t dernier = 0;
+  TSemaines dernieres = 0;
   const auto parcourir = [&]<bool Lignes>() {
     for (std::size_t i = suivant.template operator()<Lignes>(0); i < n;
          i = suivant.template operator()<Lignes>(i + 1)) {
       const TLienPrepare& p = prepares[i];
       ZEM_ASSERT(Concerne(p.Cours, false));
+      const TSemaines v = semaines & p.Semaines;
+      if (RepetesSansEffet_ && p.Cours == dernier && (v & ~dernieres) == 0) continue;
+      dernier = p.Cours;
+      dernieres = v;
       c.PositionnerLien(p.Rang);
       CoursLie = p.Cours;
       LienLie = liens[i];
-      AppliquerAuCours(valeurs, semaines & p.Semaines, true);
+      AppliquerAuCours(valeurs, v, true);
     }
   };
   if (lignes)

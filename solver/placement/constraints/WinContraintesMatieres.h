@@ -160,9 +160,17 @@ class TContrainteCoupleMatieres final : public TContrainteIndirecteCours {
   // linked course (Pret), or its conclusion passed (PasserSansCoursLie).
   bool InactifSansCoursLie() const;
   bool Pret() const { return Pret_; }
+  // Whether the pair's rules only count each linked course, once in each
+  // week whatever the links it is met by (the maxima and the same day or
+  // half-day), and note it among the paired courses: a course applied
+  // again in weeks it was applied in then changes nothing.
+  bool CompteUneFoisLesCoursLies() const { return CompteUneFois_; }
   void PasserSansCoursLie(TValeursPlaces& valeurs, TSemaines semaines);
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  // Appliquer as the walk of the class's linked courses calls it, inline
+  // there: every linked course of the pairs' subjects meets every pair.
+  void AppliquerAuCoursLie(TValeursPlaces& valeurs, TSemaines semaines);
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
 
   std::uint32_t Matiere1() const { return Matiere1_; }
@@ -214,6 +222,8 @@ class TContrainteCoupleMatieres final : public TContrainteIndirecteCours {
   // The rules of the kinds recorded, in their order.
   std::array<TContrainteIndirecteCours*, 5> SousContraintes_{};
   std::size_t NombreSousContraintes_ = 0;
+  // Neither two following days nor a forbidden succession among them.
+  bool CompteUneFois_ = true;
 };
 
 class TContraintesMatieres : public TContrainteIndirecteCours {
@@ -246,6 +256,8 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // The weeks of the preparation, for the pairs prepared at their first
   // linked course.
   TSemaines SemainesPreparees_ = 0;
+  // Every pair of the evaluation CompteUneFoisLesCoursLies.
+  bool RepetesSansEffet_ = false;
   // The records taken (record number, rank in the class's records), by
   // record number, the kinds of each one's pair and the pairs' two
   // subjects, where the course teaches several subjects to the resource
