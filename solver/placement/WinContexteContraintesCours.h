@@ -22,7 +22,9 @@
 
 namespace zem {
 
+class TContrainteCumulDemiJournee;
 class TMasqueCours;
+class TValeursPlaces;
 
 // A lunch window: its first place and the place after it.
 struct TFenetreDemiPension {
@@ -198,7 +200,16 @@ class TContexteContraintesCours : public TContexteContraintes {
     };
     bool Valides = false;
     TCle Cle;
-    std::vector<std::int64_t> Sommes;
+    // The rule that counted them, which holds them until its next
+    // application: the next rule takes them from it in exchange for its own.
+    TContrainteCumulDemiJournee* Regle = nullptr;
+    // Whether that rule told from them that no evaluated day refuses a
+    // start of these values under that daily limit: a rule of a limit as
+    // high, a day's least value being the limit less the course's part,
+    // refuses none either.
+    bool SansRefus = false;
+    const TValeursPlaces* Valeurs = nullptr;
+    std::int32_t LimiteJour = 0;
   };
   TSommesJours SommesJours;
   void OublierSommesJours() { SommesJours.Valides = false; }

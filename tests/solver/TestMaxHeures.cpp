@@ -525,6 +525,68 @@ TEST(TContrainteMaxHeureRessource, ADayRefusesNothingExactlyWhileItsSumStaysUnde
   }
 }
 
+// Weeks facing none: the maximum of two weeks together weighs the sums of
+// the maximum of each week alone against twice the limit, which most often
+// leaves it refusing nothing where the week's refuses nothing. Not always:
+// four places an hour grant each week alone half an hour (2 places) over a
+// daily limit of 1, more than the fortnight's doubling grants. Each case
+// sits on one side of that edge, whole or at one place.
+struct CasQuinzaineSansRefus {
+  std::string nom;
+  // The hours of a day of 8 places (8: one place an hour; 2: four), and the
+  // class's daily limit in places.
+  std::int32_t heures;
+  std::int32_t limite;
+  // The class's placed courses of one place on day 1 (8 to 15).
+  std::vector<std::int32_t> places;
+  // The maxima's reasons (each week alone 8, a fortnight 4) at 12.
+  TRaisons raisons;
+};
+
+TEST(TContrainteMaxHeureRessource, TheFortnightRefusesWhereItsLimitIsUnderTheWeeksOwn) {
+  const TRaisons semaine = R({8});
+  const TRaisons quinzaine = R({4});
+  const std::vector<CasQuinzaineSansRefus> cas{
+      // One place an hour, a limit of 3 (twice 3 for the fortnight).
+      {"a day of 3 holding 2", 8, 3, {8, 9}, 0},
+      {"a day of 3 holding 3", 8, 3, {8, 9, 10}, semaine},
+      // Four places an hour, a limit of 1: 3 each week alone, 2 together.
+      {"under both limits", 2, 1, {8}, 0},
+      {"under the week's limit, at the fortnight's", 2, 1, {8, 9}, quinzaine},
+      {"at both limits", 2, 1, {8, 9, 10}, semaine | quinzaine},
+  };
+  for (const CasQuinzaineSansRefus& q : cas) {
+    BancRegles b;
+    b.m.Geometrie = TGeometrie::De(5, q.heures, 8);
+    b.m.Parametres.DebutDemiPension = 4;
+    b.m.Parametres.FinDemiPension = 6;
+    b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = q.limite});
+    const std::uint32_t cours = b.m.AjouterCours({.Duree = 1});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    for (std::int32_t place : q.places) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+      b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    }
+    b.Preparer();
+    const auto verifier = [&](const std::string& nom) {
+      for (int w : {1, 2}) {
+        EXPECT_EQ(b.valeurs->Raisons(12, Hebdo::Seule(w)) & (semaine | quinzaine), q.raisons)
+            << q.nom << nom << ": week " << w;
+        EXPECT_EQ(b.valeurs->EstSemainePossible(w, 12), q.raisons == 0) << q.nom << nom;
+      }
+    };
+    b.Evaluer(cours);
+    verifier("");
+    // The next day holds none.
+    for (int w : {1, 2})
+      EXPECT_EQ(b.valeurs->Raisons(20, Hebdo::Seule(w)) & (semaine | quinzaine), 0u)
+          << q.nom << ": week " << w;
+    b.EvaluerAPlace(cours, 12);
+    verifier(", at one place");
+  }
+}
+
 // The day sums kept for a class follow every change of a course between
 // two evaluations, whole or at one place, in whatever order they come: a
 // link's weeks, a length, a place, a state. At one place, the evaluated day

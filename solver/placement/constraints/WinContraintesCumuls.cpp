@@ -194,6 +194,13 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
     // all the same, and tells that they refuse nothing.
     [[maybe_unused]] const bool sansRefus =
         JourneesSeulesParJour(valeurs) && SansRefus(valeurs, semaines);
+    // Told to the next rule that takes the sums from this one.
+    TContexteContraintesCours::TSommesJours& partage = ContexteCours().SommesJours;
+    if (sansRefus && partage.Valides && partage.Regle == this) {
+      partage.SansRefus = true;
+      partage.Valeurs = &valeurs;
+      partage.LimiteJour = LimiteJour_;
+    }
 #ifndef ZEM_ASSERTIONS
     if (sansRefus) {
       LimitesDefinies_ = false;
@@ -244,6 +251,7 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
   // alone to that of two weeks together), which takes them instead of
   // counting again.
   TContexteContraintesCours::TSommesJours& partage = c.SommesJours;
+  SansRefusRepris_ = false;
   PairesSommees_ = PairesEvaluees(semaines);
   const bool partageable = ContributionEstRepartition() && !PairesSommees_;
   const TContexteContraintesCours::TSommesJours::TCle cle{c.Genre,
@@ -255,10 +263,16 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
                                                          LimiteMatin_ != 0,
                                                          LimiteApresMidi_ != 0,
                                                          LimiteJour_ != 0};
-  if (partageable && partage.Valides && partage.Cle == cle &&
-      partage.Sommes.size() == Cumuls_.size() * cellules) {
-    SommesJours_.swap(partage.Sommes);
-    PlageSommes_ = {0, SIZE_MAX};
+  if (partageable && partage.Valides && partage.Cle == cle && partage.Regle != nullptr &&
+      partage.Regle->SommesJours_.size() == Cumuls_.size() * cellules) {
+    // The rule before has no use for them any more: exchanged with this
+    // rule's, each with the cells it may hold other than 0 in.
+    TContrainteCumulDemiJournee& regle = *partage.Regle;
+    SommesJours_.swap(regle.SommesJours_);
+    std::swap(PlageSommes_, regle.PlageSommes_);
+    SansRefusRepris_ = partage.SansRefus;
+    ValeursSansRefus_ = partage.Valeurs;
+    LimiteSansRefus_ = partage.LimiteJour;
     c.OublierSommesJours();
 #ifdef ZEM_INVARIANTS
     // Kept from one check to the next, as the sums: an evaluation checked
@@ -272,7 +286,8 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
     SommerCoursTenus(semaines);
     if (partageable) {
       partage.Cle = cle;
-      partage.Sommes = SommesJours_;
+      partage.Regle = this;
+      partage.SansRefus = false;
       partage.Valides = true;
     } else {
       c.OublierSommesJours();
@@ -356,8 +371,14 @@ bool TContrainteCumulDemiJournee::AucunJourNeRefuse(const TIndexSemaines& index,
 }
 
 bool TContrainteCumulDemiJournee::SansRefus(TValeursPlaces& valeurs, TSemaines semaines) {
-  // The tables lent have the weeks of the values.
-  if (!AucunJourNeRefuse(valeurs.Index(), semaines)) return false;
+  // The rule before told it of the same sums and days for a limit no higher:
+  // every least value here is as high as there. The tables lent have the
+  // weeks of the values.
+  const bool dit =
+      SansRefusRepris_ && ValeursSansRefus_ == &valeurs && LimiteSansRefus_ <= LimiteJour_;
+  ZEM_ASSERT_MSG(!dit || AucunJourNeRefuse(valeurs.Index(), semaines),
+                 "a daily maximum told by the rule before to refuse nothing refuses nothing");
+  if (!dit && !AucunJourNeRefuse(valeurs.Index(), semaines)) return false;
   TValeursIntermediaires* journee = valeurs.ValeursIntermediaires();
   ZEM_ASSERT(journee->Index() == valeurs.Index());
   const bool sansRefus = !journee->CompteursRelus();

@@ -193,8 +193,15 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // place (none out of the grid).
   std::uint64_t BitsJoursEvalues(int nombreJours) const;
   // Whether so, the table the preparation would take first lent and given
-  // back as the preparation would leave it.
+  // back as the preparation would leave it. Told by the rule the sums were
+  // taken from, for the same values and a daily limit no higher, it is not
+  // asked again.
   bool SansRefus(TValeursPlaces& valeurs, TSemaines semaines);
+  // What the rule the sums were taken from told of them (SansRefus): taken
+  // with them, for this application only.
+  bool SansRefusRepris_ = false;
+  const TValeursPlaces* ValeursSansRefus_ = nullptr;
+  std::int32_t LimiteSansRefus_ = 0;
   // Their sums by counter, evaluated week and day (SommesJours_).
   void SommerCoursTenus(TSemaines semaines);
   // Which of the courses holding the resource a walk of its links sums.
