@@ -175,6 +175,7 @@ struct TReglagesLecture {
   std::array<std::string, 4> NomsPeriodes{"Q1", "Q2", "H", "Q"};
   bool PonderationsEnSoixantiemes = false;
   std::string SeparateurListe = "+";
+  bool operator==(const TReglagesLecture&) const = default;
 };
 TReglagesLecture ReglagesBaseCourante();
 // The same read into a value kept from one read to the next.

@@ -401,7 +401,7 @@ class TImportCours final : public TGenreImport {
 
   std::vector<TChampImport> Champs() override {
     TLigneCours& l = l_;
-    // The settings read at the start of the line (DebutDeLigne), which its
+    // The settings read at the start of the run (DebutImport), which its
     // cells do not change: read again at each cell, they cost more than the
     // cells' own reading.
     const TReglagesLecture& reglages = reglages_;
@@ -479,10 +479,18 @@ class TImportCours final : public TGenreImport {
     lignes_.clear();
     liens_.clear();
     nonCrees_ = quinzaines_ = placesPrises_ = finDeJournee_ = coEnseignements_ = 0;
+    // The settings the lines are read with: a row makes records, never
+    // changes a setting of the base, so that they are read once for the
+    // run rather than at every line (checked at every line in a build with
+    // ZEM_INVARIANTS).
+    LireReglagesBaseCourante(reglages_);
   }
 
   void DebutDeLigne(bool) override {
-    LireReglagesBaseCourante(reglages_);
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG(ReglagesBaseCourante() == reglages_,
+                   "réglages de l'import changés par une ligne");
+#endif
     const TReglagesLecture& r = reglages_;
     l_ = TLigneCours{};
     l_.Ponderation = r.PonderationsEnSoixantiemes ? 60 : 1000;
@@ -804,7 +812,7 @@ class TImportCours final : public TGenreImport {
 
   TLigneCours l_;
   TClassesRetenues classesRetenues_;
-  TReglagesLecture reglages_;  // those of the line being read
+  TReglagesLecture reglages_;  // those of the run
   std::pair<std::string, std::int32_t> alternance_{"H", 36};
   // The course being built and what it was made of.
   std::uint32_t cours_ = 0, calendrier_ = 0, matiere_ = 0, alternance0_ = 0, ponderation0_ = 0;
