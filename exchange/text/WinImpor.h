@@ -180,6 +180,10 @@ struct TReglagesLecture {
 TReglagesLecture ReglagesBaseCourante();
 // The same read into a value kept from one read to the next.
 void LireReglagesBaseCourante(TReglagesLecture& reglages);
+// The settings a run read at its start, for its lines: no row changes a
+// setting of the base, which a build with ZEM_INVARIANTS checks at every
+// line against a fresh read.
+void VerifierReglagesDuParcours(const TReglagesLecture& reglages);
 // Its separator of the elements of a list alone (SeparateurListe), which a
 // cell of a list reads without the rest of the settings.
 std::string SeparateurListeBaseCourante();

@@ -479,18 +479,13 @@ class TImportCours final : public TGenreImport {
     lignes_.clear();
     liens_.clear();
     nonCrees_ = quinzaines_ = placesPrises_ = finDeJournee_ = coEnseignements_ = 0;
-    // The settings the lines are read with: a row makes records, never
-    // changes a setting of the base, so that they are read once for the
-    // run rather than at every line (checked at every line in a build with
-    // ZEM_INVARIANTS).
+    // The settings the lines are read with, once for the run rather than
+    // at every line (VerifierReglagesDuParcours).
     LireReglagesBaseCourante(reglages_);
   }
 
   void DebutDeLigne(bool) override {
-#ifdef ZEM_INVARIANTS
-    ZEM_ASSERT_MSG(ReglagesBaseCourante() == reglages_,
-                   "réglages de l'import changés par une ligne");
-#endif
+    VerifierReglagesDuParcours(reglages_);
     const TReglagesLecture& r = reglages_;
     l_ = TLigneCours{};
     l_.Ponderation = r.PonderationsEnSoixantiemes ? 60 : 1000;
