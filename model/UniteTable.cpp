@@ -858,8 +858,11 @@ std::uint32_t TUniteTable::NumeroDIdent(std::uint32_t ident) {
 bool TUniteTable::Existe(std::uint32_t numero) {
   void* h = Handle();
   if (!h || numero == 0) return false;
-  TPositionGardee garde(h);
-  return Xi::AllerA(h, numero);
+  // Told without going to the record: the store is left as the visit and
+  // the return to the current record leave it, the record not copied.
+  const bool vivant = Xi::Vivant(h, numero);
+  Xi::AllerA(h, Xi::NumeroCourant(h));
+  return vivant;
 }
 
 bool TUniteTable::ExisteIdent(std::uint32_t ident) { return NumeroDIdent(ident) != 0; }
@@ -1526,10 +1529,12 @@ std::int64_t TUniteTable::ValeurDuModificateur(std::uint32_t numero, std::uint8_
 bool TUniteTable::CopierArticle(std::uint32_t numero, void* copie) {
   void* h = Handle();
   if (!h || numero == 0) return false;
-  TPositionGardee garde(h);
-  if (!Xi::AllerA(h, numero)) return false;
-  std::memcpy(copie, h, d_.TailleArticle);
-  return true;
+  // Copied from where it is stored: the store is left as the visit and the
+  // return to the current record leave it.
+  const void* article = Xi::ArticleSi(h, numero);
+  if (article) std::memcpy(copie, article, d_.TailleArticle);
+  Xi::AllerA(h, Xi::NumeroCourant(h));
+  return article != nullptr;
 }
 
 std::string TUniteTable::TexteChamp(int numero, bool enIdents) {

@@ -173,7 +173,7 @@ void EcrireGrosBout32(std::uint8_t* p, std::uint32_t v) {
 }
 
 // The segments encoded one after the other, up to the first that is not.
-TPrefixeXi PrefixeDe(const TIndexXi& index, const std::uint8_t* article) {
+TPrefixeXi PrefixeEncode(const TIndexXi& index, const std::uint8_t* article) {
   std::uint8_t octets[16] = {};
   std::size_t n = 0;
   bool complet = true;
@@ -212,6 +212,44 @@ TPrefixeXi PrefixeDe(const TIndexXi& index, const std::uint8_t* article) {
 
 // The prefix of a key without segments (index 0's): no bytes, whole.
 constexpr TPrefixeXi kPrefixeSansSegment{0, 1};
+
+// TIndexXi::EntiersDeCle from the index's segments.
+std::uint32_t EntiersDeCle(const TIndexXi& index) {
+  constexpr std::uint32_t kPlusDEntiers = kOctetsPrefixe / sizeof(std::uint32_t);
+  if (index.NombreSegments == 0 || index.NombreSegments > kPlusDEntiers) return 0;
+  for (std::uint32_t j = 0; j < index.NombreSegments; ++j) {
+    const TSegmentXi& segment = index.Segments[j];
+    if (!segment.Comparateur ||
+        (segment.Codage != CleXi::CodageCardinal && segment.Codage != CleXi::CodageEntier))
+      return 0;
+  }
+  return index.NombreSegments;
+}
+
+// The prefix of the record's key: that of PrefixeEncode. A key of whole
+// numbers (most indexes: a reference, then a number) has its bytes put
+// together in place, as PrefixeEncode writes them: a search and an insert
+// make the prefix of their key in every index they go through.
+TPrefixeXi PrefixeDe(const TIndexXi& index, const std::uint8_t* article) {
+  const std::uint32_t entiers = index.EntiersDeCle;
+  if (entiers == 0) return PrefixeEncode(index, article);
+  std::uint64_t v[3] = {0, 0, 0};
+  for (std::uint32_t j = 0; j < entiers; ++j) {
+    const TSegmentXi& segment = index.Segments[j];
+    std::uint32_t x;
+    std::memcpy(&x, article + segment.Decalage, sizeof x);
+    if (segment.Codage == CleXi::CodageEntier) x ^= 0x80000000u;
+    v[j] = x;
+  }
+  // Bytes 0 to 11 the numbers, big-endian; 12 to 14 zeros; the key whole.
+  const TPrefixeXi prefixe{v[0] << 32 | v[1], v[2] << 32 | 1};
+#ifdef ZEM_INVARIANTS
+  const TPrefixeXi encode = PrefixeEncode(index, article);
+  ZEM_ASSERT_MSG(prefixe.Haut == encode.Haut && prefixe.Bas == encode.Bas,
+                 "préfixe d'une clé d'entiers différent de son codage");
+#endif
+  return prefixe;
+}
 
 // -1 or 1 when the prefixes order their keys, 0 when the keys are equal, 2
 // when the comparators must decide.
@@ -960,6 +998,7 @@ void DefinirIndex(void* handle, std::uint32_t k, std::uint32_t nombreSegments, b
   index.NumerosAlloues = s.Capacite;
   index.Unique = unique;
   index.RangCache = 0;
+  index.EntiersDeCle = 0;
 }
 
 void DefinirSegment(void* handle, std::uint32_t k, std::uint32_t j, const void* champ,
@@ -976,6 +1015,7 @@ void DefinirSegment(void* handle, std::uint32_t k, std::uint32_t j, const void* 
   const auto decalage = static_cast<std::uint32_t>(p - debut);
   if (static_cast<std::uint64_t>(decalage) + longueur > s.TailleArticle) return;
   index.Segments[j - 1] = TSegmentXi{comparateur, decalage, longueur, CleXi::CodageDe(comparateur)};
+  index.EntiersDeCle = EntiersDeCle(index);
 }
 
 void Detruire(void* handle) {
@@ -1023,6 +1063,7 @@ void Copier(const void* source, void*& copie) {
       ci.NombreSegments = si.NombreSegments;
       if (si.NombreSegments != 0)
         std::memcpy(ci.Segments, si.Segments, si.NombreSegments * sizeof(TSegmentXi));
+      ci.EntiersDeCle = si.EntiersDeCle;
       ci.Numeros = Memoire::AllouerZoneDe<std::uint32_t>(src.Capacite);
       ci.NumerosAlloues = src.Capacite;
       if (si.NombreMorceaux != 0) {

@@ -88,6 +88,11 @@ struct TMorceauXi {
 struct TIndexXi {
   std::uint32_t NombreSegments;
   TSegmentXi* Segments;
+  // When every segment is a 4-byte whole number (cardinal or signed) and
+  // there are at most three, their number: the key's prefix is then their
+  // bytes one after the other, the whole key, made without the general
+  // encoding. 0 otherwise.
+  std::uint32_t EntiersDeCle;
   // The rank found by the last search in this index (checked before use).
   std::uint32_t RangCache;
   // The record numbers in key order, as a plain array for reading: Entete

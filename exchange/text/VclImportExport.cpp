@@ -85,9 +85,24 @@ std::int32_t TZemFichierImportExport::AjouterColonne(std::string nom, std::strin
   return NombreDeColonnes();
 }
 
-void TZemFichierImportExport::ViderColonnes() { colonnes_.clear(); }
+void TZemFichierImportExport::ViderColonnes() {
+  colonnes_.clear();
+  ++vidages_;
+}
 
 // ---- TZemFichierImport
+
+TZemFichierImport::TRoutineEmpruntee::TRoutineEmpruntee(TZemFichierImport& lecteur,
+                                                      std::size_t colonne)
+    : Routine(std::move(lecteur.colonnes_[colonne].Routine)),
+      lecteur_(lecteur),
+      colonne_(colonne),
+      vidages_(lecteur.vidages_) {}
+
+// Given back however the call ended, an exception too: the reader may run again.
+TZemFichierImport::TRoutineEmpruntee::~TRoutineEmpruntee() {
+  if (lecteur_.vidages_ == vidages_) lecteur_.colonnes_[colonne_].Routine = std::move(Routine);
+}
 
 bool TZemFichierImport::EstSeparateur(char c) const {
   return Separateur().size() == 1 && Separateur()[0] == c;
@@ -251,13 +266,16 @@ void TZemFichierImport::Executer(std::int32_t limite) {
           SurColonneNonDefinie(*this, colonne, continuer, champ);
         if (colonne > NombreDeColonnes()) continue;
         // The routine works on copies: a routine that defines columns would
-        // otherwise move the column it was given.
+        // otherwise move the column it was given. The routine itself is
+        // taken out of its column for the call rather than copied (a copy of
+        // what it holds at every cell), and given back unless the columns
+        // were emptied meanwhile, when that column is no more.
         const auto i = static_cast<std::size_t>(colonne - 1);
-        const TProcedureColonneImport routine = colonnes_[i].Routine;
-        if (!routine) continue;
+        if (!colonnes_[i].Routine) continue;
+        TRoutineEmpruntee routine(*this, i);
         std::string type = colonnes_[i].Type;
-        routine(*this, colonne, type, colonnes_[i].Largeur, colonnes_[i].Valeur, continuer, champ,
-                premier);
+        routine.Routine(*this, colonne, type, colonnes_[i].Largeur, colonnes_[i].Valeur,
+                        continuer, champ, premier);
         if (i < colonnes_.size()) colonnes_[i].Type = std::move(type);
       }
       if (continuer) {

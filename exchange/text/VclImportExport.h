@@ -93,7 +93,8 @@ class TZemFichierImportExport {
                               std::int32_t valeur, std::int32_t largeur);
   void ViderColonnes();
   std::int32_t NombreDeColonnes() const { return static_cast<std::int32_t>(colonnes_.size()); }
-  // Column n (from 1).
+  // Column n (from 1). While a run hands a cell to a column's routine, the
+  // column holds no routine: the run holds it (see Executer).
   const TColonneImport& Colonne(std::int32_t numero) const {
     return colonnes_[static_cast<std::size_t>(numero - 1)];
   }
@@ -101,6 +102,9 @@ class TZemFichierImportExport {
  protected:
   std::uint8_t statut_ = 0;
   std::vector<TColonneImport> colonnes_;
+  // The times the columns were emptied: a column of a number is the same
+  // column while this stays (columns are only added after the others).
+  std::uint64_t vidages_ = 0;
 
  private:
   std::string nomFichier_;
@@ -152,6 +156,20 @@ class TZemFichierImport : public TZemFichierImportExport {
   void VerifierNombreDeColonnes(std::string_view ligne, bool& continuer);
 
  private:
+  // A column's routine held by the run while it is called, then given back.
+  struct TRoutineEmpruntee {
+    TRoutineEmpruntee(TZemFichierImport& lecteur, std::size_t colonne);
+    ~TRoutineEmpruntee();
+    TRoutineEmpruntee(const TRoutineEmpruntee&) = delete;
+    TRoutineEmpruntee& operator=(const TRoutineEmpruntee&) = delete;
+    TProcedureColonneImport Routine;
+
+   private:
+    TZemFichierImport& lecteur_;
+    std::size_t colonne_;
+    std::uint64_t vidages_;
+  };
+
   bool EstSeparateur(char c) const;
   // The source opened as text; none (and the status set) when it cannot be.
   std::optional<TFluxImport> Ouvrir();

@@ -175,10 +175,15 @@ struct TReglagesLecture {
   std::array<std::string, 4> NomsPeriodes{"Q1", "Q2", "H", "Q"};
   bool PonderationsEnSoixantiemes = false;
   std::string SeparateurListe = "+";
+  bool operator==(const TReglagesLecture&) const = default;
 };
 TReglagesLecture ReglagesBaseCourante();
 // The same read into a value kept from one read to the next.
 void LireReglagesBaseCourante(TReglagesLecture& reglages);
+// The settings a run read at its start, for its lines: no row changes a
+// setting of the base, which a build with ZEM_INVARIANTS checks at every
+// line against a fresh read.
+void VerifierReglagesDuParcours(const TReglagesLecture& reglages);
 // Its separator of the elements of a list alone (SeparateurListe), which a
 // cell of a list reads without the rest of the settings.
 std::string SeparateurListeBaseCourante();

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -184,8 +185,14 @@ struct TElementClasses {
   std::vector<TElementClasses> Composantes;
 };
 struct TClassesLues {
-  std::vector<TElementClasses> Elements;
+  // The elements, shared by the rows that repeat the cell (TClassesRetenues
+  // keeps them): a row copies none. Nil: none.
+  std::shared_ptr<const std::vector<TElementClasses>> Elements;
   bool MalFormee = false;
+  std::span<const TElementClasses> Liste() const {
+    return Elements ? std::span<const TElementClasses>(*Elements)
+                    : std::span<const TElementClasses>();
+  }
 };
 
 // The first part of that name (not the default part); 0 for none.
@@ -263,18 +270,20 @@ int LireClasses(std::string_view texte, std::string_view separateur, TClassesLue
   std::vector<std::string> elements;
   bool coupe = false, creation = false;
   v.MalFormee = !Decouper(t, separateur, elements);
+  std::vector<TElementClasses> lus;
   for (std::size_t i = 0; i < elements.size() && !v.MalFormee; ++i) {
     TElementClasses e;
     if (!LireElementClasses(elements[i], false, e, coupe, creation, lues))
       v.MalFormee = true;
     else
-      v.Elements.push_back(std::move(e));
+      lus.push_back(std::move(e));
   }
-  if (v.MalFormee) v.Elements.clear();
+  if (!v.MalFormee && !lus.empty())
+    v.Elements = std::make_shared<const std::vector<TElementClasses>>(std::move(lus));
   return CodeListe(v.MalFormee, creation, coupe, !t.empty() && t.size() != texte.size());
 }
 
-bool MemesElements(const std::vector<TElementClasses>& a, const std::vector<TElementClasses>& b) {
+bool MemesElements(std::span<const TElementClasses> a, std::span<const TElementClasses> b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (a[i].Forme != b[i].Forme || a[i].Nom != b[i].Nom || a[i].Classe != b[i].Classe ||
@@ -319,7 +328,7 @@ class TClassesRetenues {
     TTablesLues lues;
     const int code = LireClasses(texte, separateur, v, lues);
     ZEM_ASSERT_MSG(code == lecture.Code && v.MalFormee == lecture.Valeur.MalFormee &&
-                       MemesElements(v.Elements, lecture.Valeur.Elements) &&
+                       MemesElements(v.Liste(), lecture.Valeur.Liste()) &&
                        lues.Classes == lecture.Lues.Classes &&
                        lues.Groupes == lecture.Lues.Groupes &&
                        lues.Parties == lecture.Lues.Parties,
@@ -392,7 +401,7 @@ class TImportCours final : public TGenreImport {
 
   std::vector<TChampImport> Champs() override {
     TLigneCours& l = l_;
-    // The settings read at the start of the line (DebutDeLigne), which its
+    // The settings read at the start of the run (DebutImport), which its
     // cells do not change: read again at each cell, they cost more than the
     // cells' own reading.
     const TReglagesLecture& reglages = reglages_;
@@ -470,10 +479,13 @@ class TImportCours final : public TGenreImport {
     lignes_.clear();
     liens_.clear();
     nonCrees_ = quinzaines_ = placesPrises_ = finDeJournee_ = coEnseignements_ = 0;
+    // The settings the lines are read with, once for the run rather than
+    // at every line (VerifierReglagesDuParcours).
+    LireReglagesBaseCourante(reglages_);
   }
 
   void DebutDeLigne(bool) override {
-    LireReglagesBaseCourante(reglages_);
+    VerifierReglagesDuParcours(reglages_);
     const TReglagesLecture& r = reglages_;
     l_ = TLigneCours{};
     l_.Ponderation = r.PonderationsEnSoixantiemes ? 60 : 1000;
@@ -490,7 +502,7 @@ class TImportCours final : public TGenreImport {
       IgnorerLigne(lecture, "FicImportErreurLigneIgnoreeClassesMalFormees");
       return;
     }
-    if (l_.Professeurs.empty() && l_.Classes.Elements.empty() && l_.Salles.empty()) {
+    if (l_.Professeurs.empty() && l_.Classes.Liste().empty() && l_.Salles.empty()) {
       IgnorerLigne(lecture, "FicImportErreurLigneIgnoreePasDeRessource");
       return;
     }
@@ -667,7 +679,7 @@ class TImportCours final : public TGenreImport {
     }
     // The teacher's own link is not a resource of the row for the
     // precisions.
-    for (const TElementClasses& e : l_.Classes.Elements) LierClasses(e, ligne, 0, false);
+    for (const TElementClasses& e : l_.Classes.Liste()) LierClasses(e, ligne, 0, false);
     for (const std::string& nom : l_.Salles) Lier(Salle, SalleImportee(nom, 0), ligne);
     // The first row's day and time place the course; a later row without
     // them leaves its place.
@@ -795,7 +807,7 @@ class TImportCours final : public TGenreImport {
 
   TLigneCours l_;
   TClassesRetenues classesRetenues_;
-  TReglagesLecture reglages_;  // those of the line being read
+  TReglagesLecture reglages_;  // those of the run
   std::pair<std::string, std::int32_t> alternance_{"H", 36};
   // The course being built and what it was made of.
   std::uint32_t cours_ = 0, calendrier_ = 0, matiere_ = 0, alternance0_ = 0, ponderation0_ = 0;

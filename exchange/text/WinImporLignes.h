@@ -144,9 +144,10 @@ struct TMaxima {
   std::int32_t Matin = 0;
   std::int32_t ApresMidi = 0;
 };
-inline auto Maxima() {
-  return [](std::string_view t, TMaxima& v) {
-    return LirePlafondsHoraires(t, v.Jour, v.Matin, v.ApresMidi, ReglagesBaseCourante());
+// Read with the settings of the run, which the reader keeps.
+inline auto Maxima(const TReglagesLecture& reglages) {
+  return [&reglages](std::string_view t, TMaxima& v) {
+    return LirePlafondsHoraires(t, v.Jour, v.Matin, v.ApresMidi, reglages);
   };
 }
 

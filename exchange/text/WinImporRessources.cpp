@@ -100,8 +100,11 @@ class TImportProfesseurs final : public TGenreImport {
       v = NomResserre(n.Nom);
       return code;
     };
-    const auto apport = [](std::string_view t, std::int32_t& v) {
-      return LireDuree(t, 0, 0, v, 5940, ReglagesBaseCourante());
+    // The settings of the run (DebutImport): read at every cell, they
+    // would cost more than the cell's own reading.
+    const TReglagesLecture& reglages = reglages_;
+    const auto apport = [&reglages](std::string_view t, std::int32_t& v) {
+      return LireDuree(t, 0, 0, v, 5940, reglages);
     };
     const auto ouiNon = [](std::string_view t, bool& v) {
       return LireMotCle(t, OuiNonOui, OuiNonNon, v);
@@ -117,7 +120,7 @@ class TImportProfesseurs final : public TGenreImport {
         Champ(7, "WinImporPrenomC", 17, l.Prenom, Texte(0, 16), MessagesTexte),
         Champ(8, "WinImportApport", 8, l.Quotite, apport, MessagesApport),
         Champ(14, "WinImporDISCIPLI", 9, l.Discipline, Discipline(), MessagesTropLong),
-        Champ(15, "WinImporMH", 6, l.Maxima, Maxima(), MessagesMaxima),
+        Champ(15, "WinImporMH", 6, l.Maxima, Maxima(reglages_), MessagesMaxima),
         Champ(16, "WinImportStatut", 13, l.Statut, Texte(0, 50), MessagesTexte),
         Champ(18, "WinImportAbreviation", 5, l.Abrev, Texte(0, 5), MessagesTexte),
         Champ(19, "WinImportEMail", 60, l.EMail, Texte(0, 60), MessagesTexte),
@@ -161,8 +164,12 @@ class TImportProfesseurs final : public TGenreImport {
               MessagesTexte),
     };
   }
-  void DebutImport(bool) override { Etat().ModeNumerotation = 0; }
+  void DebutImport(bool) override {
+    Etat().ModeNumerotation = 0;
+    LireReglagesBaseCourante(reglages_);
+  }
   void DebutDeLigne(bool) override {
+    VerifierReglagesDuParcours(reglages_);
     // Every value from a new teacher's defaults, the support too.
     TProfesseur p{};
     WinProfesseur::Unite().Initialiser(&p);
@@ -300,6 +307,7 @@ class TImportProfesseurs final : public TGenreImport {
   }
 
   TLigneProfesseur l_;
+  TReglagesLecture reglages_;  // those of the run
 };
 
 // ---- Groups and classes: rows numbered N (the record) and N.M (its parts)
@@ -378,21 +386,27 @@ class TImportClasses final : public TGenreImport {
  public:
   std::uint8_t Genre() const override { return TdClasses; }
   std::vector<TChampImport> Champs() override {
-    const auto principaux = [](std::string_view t, std::pair<std::string, std::string>& v) {
-      return LireProfsPrincipaux(t, v.first, v.second, ReglagesBaseCourante());
+    // The settings of the run (DebutImport): read at every cell, they
+    // would cost more than the cell's own reading.
+    const TReglagesLecture& reglages = reglages_;
+    const auto principaux = [&reglages](std::string_view t,
+                                        std::pair<std::string, std::string>& v) {
+      return LireProfsPrincipaux(t, v.first, v.second, reglages);
     };
     return {ChampNumero(49),
             Champ(50, "WinImporNOM", 17, nom_, NomRessource(3)),
             Champ(51, "WinImportEffectif", 8, effectif_, Entier(0, 999), MessagesEffectif),
             Champ(52, "WinImporNIVEAU", 8, niveau_, Niveau(), MessagesTexteNommant),
-            Champ(53, "WinImporMH", 6, maxima_, Maxima(), MessagesMaxima),
+            Champ(53, "WinImporMH", 6, maxima_, Maxima(reglages_), MessagesMaxima),
             Champ(55, "WinImporPRINCIPAL", 31, principaux_, principaux, MessagesPrincipaux)};
   }
   void DebutImport(bool) override {
     Etat().ModeNumerotation = 0;
     classe_ = 0;
+    LireReglagesBaseCourante(reglages_);
   }
   void DebutDeLigne(bool) override {
+    VerifierReglagesDuParcours(reglages_);
     Etat().ModeNumerotation = 2;
     TClasse c{};
     WinClasse::Unite().Initialiser(&c);
@@ -469,6 +483,7 @@ class TImportClasses final : public TGenreImport {
   std::string niveau_;
   TMaxima maxima_;
   std::pair<std::string, std::string> principaux_;
+  TReglagesLecture reglages_;  // those of the run
   std::uint32_t classe_ = 0;
 };
 

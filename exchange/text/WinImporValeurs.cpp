@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "exchange/text/WinImpor.h"
+#include "framework/Assertion.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
@@ -145,6 +146,12 @@ void LireReglagesBaseCourante(TReglagesLecture& r) {
   for (std::size_t i = 0; i < r.NomsPeriodes.size(); ++i)
     r.NomsPeriodes[i] = WinFrequence::LibellesSemaine[i];
   r.SeparateurListe.assign(WinImportExport::ParametresImportExport().SeparateurRessources.vue());
+}
+
+void VerifierReglagesDuParcours([[maybe_unused]] const TReglagesLecture& reglages) {
+#ifdef ZEM_INVARIANTS
+  ZEM_ASSERT_MSG(ReglagesBaseCourante() == reglages, "réglages de l'import changés par une ligne");
+#endif
 }
 
 std::string SeparateurListeBaseCourante() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseImport.h"
@@ -203,6 +204,26 @@ TEST_F(ImportCours, RowsMakeCoursesWithTheirLinksPrecisionsAndPlace) {
     TearDown();
     SetUp();
   }
+}
+
+// Each run reads its rows with the settings as they stand at its start:
+// after the check pass, the hours of the day change, and the import pass of
+// the same genre places the row at the hour's new place.
+TEST_F(ImportCours, EachRunReadsTheSettingsAsTheyStandAtItsStart) {
+  const std::string fichier = "1;1;;DUPONT;Maths;4A;;;Mardi;" + HeureDe(parHeure_) + "\n";
+  ASSERT_EQ(Importer(TdCours, fichier, ColonnesCours, true), 0);
+  ASSERT_TRUE(genre_);
+  // The row's time is now the day's first place's.
+  auto& horaires = WinOuverture::DonneesBases[0].Horaires1;
+  std::swap(horaires[0].Heure, horaires[static_cast<std::size_t>(parHeure_)].Heure);
+  TZemFichierImport lecteur;
+  lecteur.DefinirNomFichier(Fichier(fichier));
+  lecteur.DefinirSeparateur(";");
+  ASSERT_EQ(WinImpor::Importer(lecteur, *genre_, false, 0,
+                               static_cast<std::int32_t>(ColonnesCours.size())),
+            0);
+  EXPECT_EQ(Cours(), std::vector<std::string>{"Maths 1h00 | 0:DUPONT 2:4A | | " +
+                                              std::to_string(parJour_) + " posé"});
 }
 
 TEST_F(ImportCours, APlainNameIsTheClassOrElseTheGroupOrPartOfThatName) {

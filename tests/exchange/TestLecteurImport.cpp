@@ -292,6 +292,67 @@ TEST_F(LecteurImport, ARoutineStopsTheRunOrFailsItAndTheEndIsToldEitherWay) {
   }
 }
 
+// A routine keeps its column whatever it does to the columns while it runs:
+// it stays the column's when it adds columns or fails, and goes with its
+// column when it defines the columns anew.
+TEST_F(LecteurImport, AColumnKeepsItsRoutineThroughWhatTheRoutineDoesToTheColumns) {
+  Ecrire("a\nb\nc\n");
+  {
+    Lu lu;
+    TZemFichierImport lecteur;
+    Preparer(lecteur, 0, lu);
+    lecteur.AjouterColonne("C1", "", [&](TZemFichierImport& f, std::int32_t, std::string&,
+                                         std::int32_t, std::int32_t, bool&, std::string& texte,
+                                         bool&) {
+      lu.Lignes.back().push_back(texte);
+      // Enough columns for the vector to move them.
+      for (int k = 0; k < 8; ++k) f.AjouterColonne("X", "", {}, 0, 7);
+    }, 0, 7);
+    lecteur.Executer(0);
+    EXPECT_EQ(lu.Lignes, (Lignes{{"a"}, {"b"}, {"c"}}));
+    EXPECT_EQ(lecteur.NombreDeColonnes(), 1 + 3 * 8);
+    EXPECT_TRUE(static_cast<bool>(lecteur.Colonne(1).Routine));
+  }
+  {
+    Lu lu;
+    TZemFichierImport lecteur;
+    Preparer(lecteur, 0, lu);
+    lecteur.AjouterColonne("C1", "", [&](TZemFichierImport&, std::int32_t, std::string&,
+                                         std::int32_t, std::int32_t, bool&, std::string& texte,
+                                         bool&) {
+      lu.Lignes.back().push_back(texte);
+      if (texte == "b" && lu.Evenements.size() == 1) throw std::runtime_error("panne");
+    }, 0, 7);
+    EXPECT_THROW(lecteur.Executer(0), std::runtime_error);
+    ASSERT_TRUE(static_cast<bool>(lecteur.Colonne(1).Routine));
+    // The same reader runs again, its column whole.
+    lu.Lignes.clear();
+    lecteur.Executer(0);
+    EXPECT_EQ(lu.Lignes, (Lignes{{"a"}, {"b"}, {"c"}}));
+  }
+  {
+    Lu lu;
+    TZemFichierImport lecteur;
+    Preparer(lecteur, 0, lu);
+    std::vector<std::string> ancienne, nouvelle;
+    const TProcedureColonneImport remplacante = [&](TZemFichierImport&, std::int32_t,
+                                                    std::string&, std::int32_t, std::int32_t,
+                                                    bool&, std::string& texte, bool&) {
+      nouvelle.push_back(texte);
+    };
+    lecteur.AjouterColonne("C1", "", [&](TZemFichierImport& f, std::int32_t, std::string&,
+                                         std::int32_t, std::int32_t, bool&, std::string& texte,
+                                         bool&) {
+      ancienne.push_back(texte);
+      f.ViderColonnes();
+      f.AjouterColonne("C1", "", remplacante, 0, 7);
+    }, 0, 7);
+    lecteur.Executer(0);
+    EXPECT_EQ(ancienne, std::vector<std::string>{"a"});
+    EXPECT_EQ(nouvelle, (std::vector<std::string>{"b", "c"}));
+  }
+}
+
 TEST(Utf8, ValidSequencesAreThoseOfTheStandard) {
   struct Cas {
     std::string Octets;

@@ -12,6 +12,7 @@
 
 #include "BaseImport.h"
 #include "exchange/text/WinImpor.h"
+#include "exchange/text/WinImportExport.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -108,6 +109,42 @@ class LignesImport : public SurNouvelleBase {
     return r;
   }
 };
+
+// Each run reads its cells with the settings as they stand at its start:
+// the list separator changed after the check pass, the import pass of the
+// same genre reads the principal teachers as a run started then reads them.
+TEST_F(LignesImport, EachRunReadsItsCellsWithTheSettingsOfItsStart) {
+  const std::string fichier = "1;4A;28;;;DUPONT Jean + MARTIN\n";
+  const std::vector<int> colonnes = {Numero, Nom, Effectif, Niveau, MaxClasse, Principaux};
+  auto& p = WinImportExport::ParametresImportExport();
+  const auto principaux = [&] {
+    const TClasse c =
+        WinClasse::Unite().DeLArticle(Classe("4A"), [] { return *WinClasse::Unite().Tampon(); });
+    const auto nom = [](std::uint32_t n) {
+      return n == 0 ? std::string() : WinProfesseur::Unite().Valeur(n, &TProfesseur::Nom);
+    };
+    return std::vector<std::string>{nom(c.ProfPrincipal), nom(c.ProfPrincipal2)};
+  };
+  p.SeparateurRessources = "/";
+  ASSERT_EQ(Importer(TdClasses, fichier, colonnes, true), 0);
+  ASSERT_EQ(Importer(TdClasses, fichier, colonnes), 0);
+  const std::vector<std::string> attendus = principaux();
+  TearDown();
+  SetUp();
+  p.SeparateurRessources = "+";
+  ASSERT_EQ(Importer(TdClasses, fichier, colonnes, true), 0);
+  p.SeparateurRessources = "/";
+  TZemFichierImport lecteur;
+  lecteur.DefinirNomFichier(Fichier(fichier));
+  lecteur.DefinirSeparateur(";");
+  ASSERT_EQ(WinImpor::Importer(lecteur, *genre_, false, 0,
+                               static_cast<std::int32_t>(colonnes.size())),
+            0);
+  EXPECT_EQ(principaux(), attendus);
+  // Read with "+", the cell names two teachers.
+  EXPECT_NE(attendus[1], "MARTIN");
+  p.SeparateurRessources = "+";
+}
 
 TEST_F(LignesImport, SubjectRowsCreateSubjectsAndASecondImportNothing) {
   const std::string fichier = "MATHS;Mathématiques\n;Anglais\nFR;\n  ;  \n";

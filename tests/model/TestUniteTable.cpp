@@ -26,6 +26,7 @@
 #include "model/resources/WinCivilite.h"
 #include "store/FluxFichier.h"
 #include "store/NetBase.h"
+#include "store/TableTest.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -625,6 +626,65 @@ TEST_F(CadreDesTables, ARecordThatCannotBeRepairedIsDeleted) {
   EXPECT_FALSE(Unite().Existe(martin_));
   EXPECT_TRUE(Unite().Existe(ParDefaut()));
   EXPECT_TRUE(Unite().Existe(dupont_));
+}
+
+// Whether a record exists, and a copy of it, are told without the record
+// made current: the store is left exactly as going to the record and back to
+// the current one leaves it (the buffer given back that record, a change not
+// written lost, the status of the return), for a live number, a deleted one,
+// one beyond the highest and 0, with a record current, reached by an index,
+// or none.
+TEST_F(CadreDesTables, ExistenceAndCopyOfARecordLeaveTheStoreAsAVisitAndAReturnDo) {
+  const std::uint32_t durand = Personnes::Creer("Durand", m_, martin_, 20);
+  const std::uint32_t petit = Personnes::Creer("Petit", mme_, 0, 10);
+  ASSERT_TRUE(Unite().Supprimer(durand, false));
+  void* h = Unite().Handle();
+  const std::function<void()> departs[] = {
+      [&] {
+        Xi::AllerA(h, martin_);
+        Unite().Tampon()->Nom = "Change";  // not written
+      },
+      [&] { Xi::AllerAuRang(h, 1, 2); },
+      [&] { Xi::AllerA(h, 0); }};
+  struct TIssue {
+    bool Resultat = false;
+    TPersonne Copie{};
+    std::int32_t Statut = 0;
+    PhotoXi Photo;
+  };
+  for (std::size_t d = 0; d < std::size(departs); ++d)
+    for (const std::uint32_t numero : {dupont_, petit, durand, petit + 5, 0u}) {
+      SCOPED_TRACE(std::to_string(d) + " " + std::to_string(numero));
+      // Going there and back by hand (number 0 is no record: the store is
+      // not touched).
+      departs[d]();
+      Xi::Statut = 99;
+      const std::uint32_t courant = Xi::NumeroCourant(h);
+      TIssue attendue;
+      if (numero != 0) {
+        attendue.Resultat = Xi::AllerA(h, numero);
+        if (attendue.Resultat) std::memcpy(&attendue.Copie, h, sizeof(TPersonne));
+        Xi::AllerA(h, courant);
+      }
+      attendue.Statut = Xi::Statut;
+      attendue.Photo = Photographier(h);
+
+      departs[d]();
+      Xi::Statut = 99;
+      EXPECT_EQ(Unite().Existe(numero), attendue.Resultat);
+      EXPECT_EQ(Xi::Statut, attendue.Statut);
+      EXPECT_TRUE(Photographier(h) == attendue.Photo);
+
+      departs[d]();
+      Xi::Statut = 99;
+      TPersonne copie{};
+      EXPECT_EQ(Unite().CopierArticle(numero, &copie), attendue.Resultat);
+      if (attendue.Resultat) {
+        EXPECT_EQ(std::memcmp(&copie, &attendue.Copie, sizeof copie), 0);
+      }
+      EXPECT_EQ(Xi::Statut, attendue.Statut);
+      EXPECT_TRUE(Photographier(h) == attendue.Photo);
+    }
 }
 
 TEST_F(CadreDesTables, ALinkWhoseGenreNamesNoTableCannotBeRepaired) {

@@ -793,5 +793,85 @@ TEST(XiMorceaux, EntiersSignesDansLePrefixe) {
   Xi::Detruire(h);
 }
 
+// Keys of whole numbers only, one to three of them, signed or not (a
+// reference then a number, as most indexes of the tables): each index walks
+// in the order of its values and finds each key again, in the store and in
+// a copy of it. A segment defined again as a text makes its index a text's,
+// and four numbers no longer fit the kept prefix whole.
+TEST(XiMorceaux, EntiersSeulsDansLePrefixe) {
+  struct TArticle {
+    std::uint32_t A;
+    std::int32_t S, T;
+    std::uint32_t B;
+    ShortString<15> Nom;
+  };
+  TArticle* h = nullptr;
+  Xi::Creer(h, 0, sizeof(TArticle), 5);
+  ASSERT_NE(h, nullptr);
+  Xi::DefinirIndex(h, 1, 1, false);
+  Xi::DefinirSegment(h, 1, 1, &h->S, 4, Comparai::ComparaisonEntiers);
+  Xi::DefinirIndex(h, 2, 3, false);
+  Xi::DefinirSegment(h, 2, 1, &h->A, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 2, 2, &h->S, 4, Comparai::ComparaisonEntiersLongs);
+  Xi::DefinirSegment(h, 2, 3, &h->B, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirIndex(h, 3, 3, false);
+  Xi::DefinirSegment(h, 3, 1, &h->T, 4, Comparai::ComparaisonEntiers);
+  Xi::DefinirSegment(h, 3, 2, &h->B, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 3, 3, &h->S, 4, Comparai::ComparaisonEntiers);
+  Xi::DefinirIndex(h, 4, 2, false);
+  Xi::DefinirSegment(h, 4, 1, &h->A, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 4, 2, &h->B, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 4, 1, &h->Nom, sizeof h->Nom, Comparai::ComparaisonString);
+  Xi::DefinirIndex(h, 5, 4, false);
+  Xi::DefinirSegment(h, 5, 1, &h->A, 4, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(h, 5, 2, &h->S, 4, Comparai::ComparaisonEntiers);
+  Xi::DefinirSegment(h, 5, 3, &h->T, 4, Comparai::ComparaisonEntiers);
+  Xi::DefinirSegment(h, 5, 4, &h->B, 4, Comparai::ComparaisonCardinaux);
+  const std::int32_t signes[] = {INT32_MIN, -65536, -256, -1, 0, 1, 255, 256, INT32_MAX};
+  const std::uint32_t cardinaux[] = {0, 1, 255, 65536, 0x80000000u, 0xFFFFFFFFu};
+  const char* noms[] = {"b", "A", "a", "é", "e", "ab"};
+  Alea alea(53);
+  std::vector<TArticle> articles;
+  for (std::uint32_t i = 0; i < 700; ++i) {
+    TArticle a{};
+    a.A = cardinaux[alea(6)];
+    a.S = signes[alea(9)];
+    a.T = signes[alea(9)];
+    a.B = cardinaux[alea(6)];
+    a.Nom = noms[alea(6)];
+    articles.push_back(a);
+    *h = a;
+    ASSERT_TRUE(Xi::Inserer(h)) << i;
+  }
+  using TCle = std::vector<std::int64_t>;
+  // A name by its rank in the order of the text's comparator (equal names
+  // of that order the same rank).
+  std::map<std::string, std::int64_t> rangDuNom;
+  for (const char* n : noms) {
+    ShortString<15> x;
+    x = n;
+    std::int64_t rang = 0;
+    for (const char* m : noms) {
+      ShortString<15> y;
+      y = m;
+      if (Comparai::ComparaisonString(&y, &x, sizeof x) < 0) ++rang;
+    }
+    rangDuNom[n] = rang;
+  }
+  const std::function<TCle(const TArticle&)> cles[] = {
+      [](const TArticle& a) { return TCle{a.S}; },
+      [](const TArticle& a) { return TCle{a.A, a.S, a.B}; },
+      [](const TArticle& a) { return TCle{a.T, a.B, a.S}; },
+      [&](const TArticle& a) { return TCle{rangDuNom.at(std::string(a.Nom.vue())), a.B}; },
+      [](const TArticle& a) { return TCle{a.A, a.S, a.T, a.B}; }};
+  VerifierIndex(h, articles, cles);
+  TArticle* copie = nullptr;
+  Xi::Copier(h, copie);
+  ASSERT_NE(copie, nullptr);
+  VerifierIndex(copie, articles, cles);
+  Xi::Detruire(copie);
+  Xi::Detruire(h);
+}
+
 }  // namespace
 }  // namespace zem::morceaux_xi
