@@ -26,7 +26,7 @@
 #include "model/resources/WinCivilite.h"
 #include "store/FluxFichier.h"
 #include "store/NetBase.h"
-#include "store/TableTest.h"
+#include "store/PhotoXi.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"

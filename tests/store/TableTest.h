@@ -1,7 +1,7 @@
 #pragma once
 // A small table over the record store for the tests: an identifier (index 1,
-// unique), a name in the French order (index 2) and a value (index 3), and a
-// picture of a store's whole state to compare before and after a call.
+// unique), a name in the French order (index 2) and a value (index 3); the
+// picture of a store's whole state (PhotoXi.h) comes with it.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "framework/ShortString.h"
 #include "store/Comparai.h"
 #include "store/Memoire.h"
+#include "store/PhotoXi.h"
 #include "store/Xi.h"
 
 namespace zem::tests {
@@ -70,43 +71,6 @@ class TableTest {
 
   TArticleTest* h = nullptr;
 };
-
-// Everything a caller could observe of a store, and more.
-struct PhotoXi {
-  std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> articles;
-  std::vector<std::vector<std::uint32_t>> index;
-  std::vector<std::uint32_t> libres;
-  std::vector<std::uint32_t> positions;
-  std::vector<std::uint8_t> tampon;
-  std::uint32_t courant, capacite, blocs;
-  std::int32_t indexCourant;
-  std::uint32_t rangCourant;
-  bool operator==(const PhotoXi&) const = default;
-};
-
-inline PhotoXi Photographier(const void* handle) {
-  const TStockXi* s = Xi::Entete(handle);
-  PhotoXi p;
-  const auto* tampon = static_cast<const std::uint8_t*>(handle);
-  p.tampon.assign(tampon, tampon + s->TailleArticle);
-  for (std::uint32_t k = 0; k < s->NombreIndex; ++k)
-    p.index.emplace_back(s->Index[k].Numeros, s->Index[k].Numeros + s->NombreArticles);
-  for (std::uint32_t numero : p.index[0]) {
-    const std::uint32_t i = numero - 1;
-    const std::uint8_t* a = s->Blocs[i / s->ArticlesParBloc].Donnees +
-                            static_cast<std::size_t>(i % s->ArticlesParBloc) * s->TailleArticle;
-    p.articles.emplace_back(numero, std::vector<std::uint8_t>(a, a + s->TailleArticle));
-  }
-  p.libres.assign(s->NumerosLibres.Elements, s->NumerosLibres.Elements + s->NumerosLibres.Nombre);
-  for (std::uint32_t i = 0; i < s->Positions->Nombre(); ++i)
-    p.positions.push_back(s->Positions->Valeur(i));
-  p.courant = s->NumeroCourant;
-  p.capacite = s->Capacite;
-  p.blocs = s->NombreBlocs;
-  p.indexCourant = s->IndexCourant;
-  p.rangCourant = s->RangCourant;
-  return p;
-}
 
 // Allocations of the store's memory fail from the n-th one on (0: the next).
 inline int& AllocationsAvantEchec() {
