@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "framework/Assertion.h"
 #include "solver/placement/CustomDiagnostics.h"
@@ -615,24 +616,76 @@ void TJeuDeContraintesCours::EvaluerRemplacementRessource(
   TerminerContexte();
 }
 
+const TJeuDeContraintesCours::TRessourcesDuCours& TJeuDeContraintesCours::RessourcesDuCours(
+    std::uint32_t cours) {
+  const TModelePlacement& m = Modele();
+  const std::uint64_t structure = m.GenerationStructure();
+  TRessourcesDuCours* k = &RessourcesHorsStructure_;
+  if (structure != 0) {
+    if (RessourcesDesCours_.size() <= cours)
+      RessourcesDesCours_.resize(std::max<std::size_t>(cours + 1, m.Duree.size()));
+    k = &RessourcesDesCours_[cours];
+    if (k->Structure == structure) return *k;
+  }
+  const std::span<const std::uint32_t> liens = m.LiensDuCours(cours);
+  k->Liens.assign(liens.begin(), liens.end());
+  const auto cle = [&](std::uint32_t l) {
+    return std::pair<std::uint8_t, std::uint32_t>{m.LienGenre[l], m.LienRessource[l]};
+  };
+  std::stable_sort(k->Liens.begin(), k->Liens.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return cle(a) < cle(b); });
+  k->Ressources.clear();
+  for (std::size_t i = 0; i < k->Liens.size(); ++i) {
+    const auto [g, r] = cle(k->Liens[i]);
+    if (k->Ressources.empty() || k->Ressources.back().Genre != g ||
+        k->Ressources.back().Ressource != r)
+      k->Ressources.push_back({g, r, 0});
+    k->Ressources.back().Fin = static_cast<std::uint32_t>(i + 1);
+  }
+  k->Structure = structure;
+  return *k;
+}
+
 void TJeuDeContraintesCours::CollecterRessources(std::uint32_t cours, TSemaines semaines) {
   const TModelePlacement& m = Modele();
+  const TRessourcesDuCours& k = RessourcesDuCours(cours);
   Ressources_.clear();
+  // A resource met in none of the weeks by any of its links is left out.
+  std::size_t i = 0;
+  for (const TRessourceDesLiens& r : k.Ressources) {
+    TSemaines w = 0;
+    for (; i < r.Fin; ++i) w |= m.LienSemaines[k.Liens[i]];
+    w &= semaines;
+    if (w != 0) Ressources_.push_back({r.Genre, r.Ressource, w});
+  }
+#ifdef ZEM_INVARIANTS
+  // The same as the course's links merged one by one, then sorted.
+  std::vector<TRessourceCours>& attendues = VerificationRessources_;
+  attendues.clear();
   for (std::uint32_t l : m.LiensDuCours(cours)) {
     const TSemaines w = m.LienSemaines[l] & semaines;
     if (w == 0) continue;
     const std::uint8_t g = m.LienGenre[l];
     const std::uint32_t r = m.LienRessource[l];
-    const auto it = std::find_if(Ressources_.begin(), Ressources_.end(),
+    const auto it = std::find_if(attendues.begin(), attendues.end(),
                                  [&](const auto& x) { return x.Genre == g && x.Ressource == r; });
-    if (it != Ressources_.end())
+    if (it != attendues.end())
       it->Semaines |= w;
     else
-      Ressources_.push_back({g, r, w});
+      attendues.push_back({g, r, w});
   }
-  std::sort(Ressources_.begin(), Ressources_.end(), [](const auto& a, const auto& b) {
+  std::sort(attendues.begin(), attendues.end(), [](const auto& a, const auto& b) {
     return a.Genre != b.Genre ? a.Genre < b.Genre : a.Ressource < b.Ressource;
   });
+  ZEM_ASSERT_MSG(std::equal(attendues.begin(), attendues.end(), Ressources_.begin(),
+                            Ressources_.end(),
+                            [](const auto& a, const auto& b) {
+                              return a.Genre == b.Genre && a.Ressource == b.Ressource &&
+                                     a.Semaines == b.Semaines;
+                            }),
+                 "the resources of a course, from its links kept by resource, are those its "
+                 "links give");
+#endif
 }
 
 void TJeuDeContraintesCours::AppliquerContraintes(TSemaines semaines, TValeursPlaces& valeurs) {
@@ -788,10 +841,14 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
       ressourceMasque = 0;
     }
   }
-  c.Matieres.clear();
+  // The subjects are made the resource's below, or none when the course
+  // has no place for it: the mask reads none of them.
   const TMasqueCours& masque = MasqueCours(c.Cours, semaines, c.Duree == 1, genre, ressource,
                                            genreMasque, ressourceMasque, Masque_);
-  if (masque.EstVide()) return false;
+  if (masque.EstVide()) {
+    c.Matieres.clear();
+    return false;
+  }
   TSemaines utiles = 0;
   for (int i = 0; i < c.Duree; ++i) utiles |= masque.Semaines(i) & semaines;
   CollecterMatieres(semaines, garde);
@@ -1569,6 +1626,7 @@ void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines, TMaxLiensGard
   const std::uint32_t ressource = avecRemplacee ? c.RessourceRemplacee : c.Ressource;
   const bool multiple = (genre == GenreProfesseur || genre == GenreSalle) &&
                         m.NombreDOccurences(genre, ressource) >= 2;
+  if (remplacement) c.Matieres.clear();
   auto considerer = [&](std::uint32_t cours) {
     if (remplacement && m.Matiere[cours] != 0 &&
         std::find(c.Matieres.begin(), c.Matieres.end(), m.Matiere[cours]) == c.Matieres.end())
@@ -1603,9 +1661,16 @@ void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines, TMaxLiensGard
     garde->MatieresStructure = structure;
     garde->MatieresVersion = version;
   }
-  // Most courses teach one subject to a resource: copied one by one.
-  c.Matieres.clear();
-  for (const std::uint32_t matiere : garde->Matieres) c.Matieres.push_back(matiere);
+  // Most courses teach one subject to each of their resources: the list
+  // of the last resource is most often as long, and is then written in
+  // place; else copied one by one.
+  const std::vector<std::uint32_t>& matieres = garde->Matieres;
+  if (c.Matieres.size() == matieres.size()) {
+    for (std::size_t i = 0; i < matieres.size(); ++i) c.Matieres[i] = matieres[i];
+  } else {
+    c.Matieres.clear();
+    for (const std::uint32_t matiere : matieres) c.Matieres.push_back(matiere);
+  }
 #ifdef ZEM_INVARIANTS
   m.MatieresPourRessource(c.Cours, c.Genre, c.Ressource, VerificationMatieres_, semaines);
   ZEM_ASSERT_MSG(VerificationMatieres_ == c.Matieres,

@@ -453,6 +453,25 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // The resources of the course during the weeks, merged per resource, in
   // the order of genre then number.
   void CollecterRessources(std::uint32_t cours, TSemaines semaines);
+  // A course's links in the order of their resources (genre, then number),
+  // those of one resource side by side: they follow from the structure
+  // alone, and every evaluation of the course merges them by resource
+  // again. Kept by course while the structure holds (the scratch serves a
+  // model not indexed).
+  struct TRessourceDesLiens {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    // The resource's links end there in the course's list.
+    std::uint32_t Fin = 0;
+  };
+  struct TRessourcesDuCours {
+    std::uint64_t Structure = 0;
+    std::vector<TRessourceDesLiens> Ressources;
+    std::vector<std::uint32_t> Liens;
+  };
+  std::vector<TRessourcesDuCours> RessourcesDesCours_;
+  TRessourcesDuCours RessourcesHorsStructure_;
+  const TRessourcesDuCours& RessourcesDuCours(std::uint32_t cours);
   bool EvaluerRessourceLiee(std::uint8_t genre, std::uint32_t ressource, TSemaines liens);
   bool EvaluerRessource(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines);
   void CollecterCoursLies(TSemaines semaines, std::uint8_t genre, std::uint32_t ressource);
@@ -511,6 +530,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TValeursPlaces* Valeurs_ = nullptr;
   TSemaines Semaines_ = 0;
   std::vector<TRessourceCours> Ressources_;
+#ifdef ZEM_INVARIANTS
+  std::vector<TRessourceCours> VerificationRessources_;
+#endif
   // The links kept for the current resource are the first NombreLiens_:
   // the table only grows, so that a walk writes them in place without
   // making them first.
