@@ -23,6 +23,18 @@ TRaisons RaisonsParentNonPlace() {
   return r;
 }
 
+// The first link's record from x on whose course's version is no longer
+// the one it was read at, or fin. Apart, and not inline: most often one
+// link or two of a resource that moved did, and the walk over the others,
+// which writes nothing, then keeps the model's table of versions at hand
+// rather than reading it again at each link.
+template <class Suivi>
+[[gnu::noinline]] std::uint32_t SuiviChange(const TModelePlacement& m, const Suivi* suivis,
+                                            std::uint32_t x, std::uint32_t fin) {
+  while (x < fin && m.VersionCours(suivis[x].Cours) == suivis[x].Version) ++x;
+  return x;
+}
+
 void InsererTrie(std::vector<std::uint32_t>& liste, std::uint32_t n) {
   const auto it = std::lower_bound(liste.begin(), liste.end(), n);
   if (it == liste.end() || *it != n) liste.insert(it, n);
@@ -134,11 +146,13 @@ void TContrainteIndirecteCours::ChargerTableJour() {
 
 void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,
                                                       TValeursPlaces& valeurs, TSemaines semaines) {
-  Violable.Commencer(valeurs, semaines);
+  // Whether the values read the violation record, asked once for the walk.
+  const bool violations = valeurs.MarqueSesPlaces();
+  if (violations) Violable.Initialiser(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   PrendreValeursIntermediaires(valeurs, semaines);
-  ParcourirCoursLies(liens, valeurs, semaines);
-  Violable.Commencer(valeurs, semaines);
+  ParcourirCoursLies(liens, valeurs, semaines, violations);
+  if (violations) Violable.Initialiser(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   RendreValeursIntermediaires(valeurs, semaines);
 }
@@ -158,14 +172,15 @@ void TContrainteIndirecteCours::ParcourirLiensPrepares(std::span<const TLienPrep
 }
 
 void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t> liens,
-                                                   TValeursPlaces& valeurs, TSemaines semaines) {
+                                                   TValeursPlaces& valeurs, TSemaines semaines,
+                                                   bool violations) {
+  ZEM_ASSERT(violations == valeurs.MarqueSesPlaces());
   TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const std::span<const TJeuDeContraintesCours::TLienPrepare> prepares =
       JeuCours().LiensPrepares(liens);
   // Only values that mark their own way read the violation record (the
   // relaxations): the others leave it as the walk's start made it.
-  const bool violations = valeurs.MarqueSesPlaces();
   if (!prepares.empty()) {
     // The links of the current resource: what each rule reads of them was
     // found once for all the rules. A rule's own walk of them reads no
@@ -182,7 +197,7 @@ void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t
       c.ChercherLien(lien);
       const TSemaines v = semaines & m.LienSemaines[lien] & c.DomaineCoursCourant(cours);
       if (v == 0) continue;
-      Violable.Commencer(valeurs, semaines);
+      if (violations) Violable.Initialiser(valeurs, semaines);
       CoursLie = cours;
       LienLie = lien;
       Appliquer(valeurs, v);
@@ -1054,8 +1069,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
             if ((w & e.Domaine) != 0) {
               position = n++;
               dernier.Liens[position] = e.Lien;
-              if (prepares)
-                dernier.Prepares[position] = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
+              if (prepares) dernier.Prepares[position] = e.Prepare;
             }
             dernier.Cles.push_back({e.Cours, rang, position});
             if (e.Parente == CoursFils) ClesPeres_.push_back({e.CoursPere, rang, position});
@@ -1203,8 +1217,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
             const TSemaines v = w & e.Domaine;
             if (v == 0) continue;
             liensRetenus[n] = e.Lien;
-            if constexpr (Preparer)
-              preparesRetenus[n] = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
+            if constexpr (Preparer) preparesRetenus[n] = e.Prepare;
             ++n;
             if constexpr (Marquer)
               if (e.Place >= 0 && e.Place < c.Geometrie.PlacesParSemaine)
@@ -1356,12 +1369,12 @@ void TJeuDeContraintesCours::ListerCousinsPlaces(std::span<const std::uint32_t> 
   for (const std::uint32_t lien : liens) {
     const std::uint32_t c = m.LienCours[lien];
     if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) {
-      cours.push_back({lien, c, 0, 0, 0, 0, 0, 0});
+      cours.push_back(Prepare({lien, c, 0, 0, 0, 0, 0, 0, {}}));
       continue;
     }
     const std::uint8_t parente = m.Parente[c];
-    cours.push_back({lien, c, m.CoursPere[c], m.PlaceCoursExistant(c, parente), m.Duree[c],
-                     m.DomaineCours[c], parente, m.LienSemaines[lien]});
+    cours.push_back(Prepare({lien, c, m.CoursPere[c], m.PlaceCoursExistant(c, parente),
+                             m.Duree[c], m.DomaineCours[c], parente, m.LienSemaines[lien], {}}));
   }
 }
 
@@ -1377,12 +1390,10 @@ TJeuDeContraintesCours::TCousinPlace TJeuDeContraintesCours::LireCousin(std::uin
   e.Lien = lien;
   e.Cours = c;
   // A course that does not exist has no weeks.
-  if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) return e;
+  if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) return Prepare(e);
   const std::uint8_t parente = m.Parente[c];
-  return {lien,           c,
-          m.CoursPere[c], m.PlaceCoursExistant(c, parente),
-          m.Duree[c],     m.DomaineCours[c],
-          parente,        m.LienSemaines[lien]};
+  return Prepare({lien, c, m.CoursPere[c], m.PlaceCoursExistant(c, parente), m.Duree[c],
+                  m.DomaineCours[c], parente, m.LienSemaines[lien], {}});
 }
 
 void TJeuDeContraintesCours::CompterCousin(std::vector<std::uint16_t>& t, const TCousinPlace& e,
@@ -1471,11 +1482,11 @@ TJeuDeContraintesCours::TCousinsPlaces* TJeuDeContraintesCours::CousinsPlaces(
       if (v == k.Versions[r]) continue;
       k.Versions[r] = v;
       const std::uint32_t fin = k.Debuts[r + 1];
-      for (std::uint32_t x = k.Debuts[r]; x < fin; ++x) {
+      const TCousinSuivi* const suivis = k.Suivis.data();
+      for (std::uint32_t x = SuiviChange(m, suivis, k.Debuts[r], fin); x < fin;
+           x = SuiviChange(m, suivis, x + 1, fin)) {
         TCousinSuivi& s = k.Suivis[x];
-        const std::uint64_t vc = m.VersionCours(s.Cours);
-        if (vc == s.Version) continue;
-        s.Version = vc;
+        s.Version = m.VersionCours(s.Cours);
         TCousinPlace& ancien = k.Cours[s.Rang];
         const TCousinPlace e = LireCousin(ancien.Lien);
         if (e == ancien) continue;

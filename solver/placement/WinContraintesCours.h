@@ -196,6 +196,7 @@ struct TLienPrepare {
   int Rang = -1;
   TSemaines Semaines = 0;
   std::int32_t Place = 0;
+  friend bool operator==(const TLienPrepare&, const TLienPrepare&) = default;
 };
 
 // An indirect rule of a course: applied once per other course of the
@@ -241,7 +242,13 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // evaluated ones, with those weeks (between the preparation and the
   // conclusion).
   void ParcourirCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
-                          TSemaines semaines);
+                          TSemaines semaines) {
+    ParcourirCoursLies(liens, valeurs, semaines, valeurs.MarqueSesPlaces());
+  }
+  // The same, told whether the values mark their own way (they either do
+  // or do not, from their making to their end).
+  void ParcourirCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                          TSemaines semaines, bool violations);
   // The same over the links prepared for them: Appliquer for each, with
   // CoursLie, LienLie and the context's record of the table of linked
   // courses set. A rule met by every linked course of every evaluation may
@@ -688,8 +695,18 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     TSemaines Domaine = 0;
     std::uint8_t Parente = 0;
     TSemaines SemainesLien = 0;
+    // The link as a walk prepares it for the rules where no record of the
+    // table of linked courses is searched: its course, its weeks within
+    // the course's and its place, worked out as the cousin is read rather
+    // than at each walk.
+    TLienPrepare Prepare;
     friend bool operator==(const TCousinPlace&, const TCousinPlace&) = default;
   };
+  // The cousin's prepared link, from its other fields.
+  static TCousinPlace Prepare(TCousinPlace e) {
+    e.Prepare = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
+    return e;
+  }
   // The settings of the base a cousin's marks in the picture of the days
   // read besides its places (the lunch range and the half-board days).
   struct TReglagesImage {
