@@ -481,6 +481,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   const TRessourcesDuCours& RessourcesDuCours(std::uint32_t cours);
   bool EvaluerRessourceLiee(std::uint8_t genre, std::uint32_t ressource, TSemaines liens);
   bool EvaluerRessource(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines);
+  // Level 4 for every room group enclosing the room, outwards. Apart and
+  // not inline, as the parts of the walk of cousins most walks pass by.
+  [[gnu::noinline]] void EvaluerGroupesDeSalles(std::uint32_t ressource, TSemaines semaines);
   void CollecterCoursLies(TSemaines semaines, std::uint8_t genre, std::uint32_t ressource);
   void RetenirCoursLie(std::uint32_t lien, TSemaines semaines);
   void PreparerLiens();
@@ -829,6 +832,24 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // keys merged.
   std::vector<TCousinsPlaces::TCleParcours> ClesPeres_;
   std::vector<TCousinsPlaces::TCleParcours> ClesFusionnees_;
+  // The parts of a walk of the list that most walks pass by, apart and not
+  // inline: the common path then keeps its values at hand.
+  // What a walk of the list over the weeks retains of it (TParcoursGarde).
+  [[gnu::noinline]] void RetenirParcours(TCousinsPlaces& k, TSemaines semaines, bool prepares);
+  // The days of the picture kept whose counts moved since, put back.
+  [[gnu::noinline]] void ReprendreJoursCousins(TCousinsPlaces& k, TEvaluationRessource& jours);
+  // The picture the list's cousins leave once the evaluated course's spans
+  // (Exclus_) are taken off, kept for the course.
+  [[gnu::noinline]] void ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::TImageSans& sans,
+                                        TSemaines semaines, TEvaluationRessource& jours);
+  // The counts of the kept cousins' spans made anew over the weeks, and the
+  // picture of the days they give.
+  [[gnu::noinline]] void CompterCousinsPlaces(TCousinsPlaces& k, TSemaines semaines,
+                                              TEvaluationRessource& jours);
+  // The list of a resource read anew (the model's structure changed).
+  [[gnu::noinline]] void LireCousinsPlaces(TCousinsPlaces& k, std::uint8_t genre,
+                                           std::uint32_t ressource, bool sallesDuGroupe,
+                                           bool tries);
   // What is kept for the resource, or nullptr when its list is not kept now.
   TCousinsPlaces* CousinsPlaces(std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe,
                                 bool tries);

@@ -397,11 +397,10 @@ void TEvaluation::GarderPlace(std::uint32_t cours, const TPlaceGardee& cle) {
   TPlaceGardee* g = nullptr;
   if (liste.size() >= PlacesGardeesParCours) {
     // The course's least recently used entry is written again.
-    TEntreePlace& x = *std::min_element(liste.begin(), liste.end(),
-                                        [&](const TEntreePlace& a, const TEntreePlace& b) {
-                                          return PlacesGardees_[a.Indice].Usage <
-                                                 PlacesGardees_[b.Indice].Usage;
-                                        });
+    TEntreePlace& x = *std::min_element(
+        liste.begin(), liste.end(), [&](const TEntreePlace& a, const TEntreePlace& b) {
+          return PlacesGardees_[a.Indice].Usage < PlacesGardees_[b.Indice].Usage;
+        });
     x.Place = cle.Place;
     g = &PlacesGardees_[x.Indice];
   } else {
