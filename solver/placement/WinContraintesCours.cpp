@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "framework/Assertion.h"
 #include "solver/placement/CustomDiagnostics.h"
@@ -20,6 +21,18 @@ TRaisons RaisonsParentNonPlace() {
   for (int i = 0; i <= 53; ++i)
     if (i != 14 && (i < 37 || i > 39) && i != 47) r |= RaisonSeule(i);
   return r;
+}
+
+// The first link's record from x on whose course's version is no longer
+// the one it was read at, or fin. Apart, and not inline: most often one
+// link or two of a resource that moved did, and the walk over the others,
+// which writes nothing, then keeps the model's table of versions at hand
+// rather than reading it again at each link.
+template <class Suivi>
+[[gnu::noinline]] std::uint32_t SuiviChange(const TModelePlacement& m, const Suivi* suivis,
+                                            std::uint32_t x, std::uint32_t fin) {
+  while (x < fin && m.VersionCours(suivis[x].Cours) == suivis[x].Version) ++x;
+  return x;
 }
 
 void InsererTrie(std::vector<std::uint32_t>& liste, std::uint32_t n) {
@@ -133,11 +146,13 @@ void TContrainteIndirecteCours::ChargerTableJour() {
 
 void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,
                                                       TValeursPlaces& valeurs, TSemaines semaines) {
-  Violable.Commencer(valeurs, semaines);
+  // Whether the values read the violation record, asked once for the walk.
+  const bool violations = valeurs.MarqueSesPlaces();
+  if (violations) Violable.Initialiser(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   PrendreValeursIntermediaires(valeurs, semaines);
-  ParcourirCoursLies(liens, valeurs, semaines);
-  Violable.Commencer(valeurs, semaines);
+  ParcourirCoursLies(liens, valeurs, semaines, violations);
+  if (violations) Violable.Initialiser(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   RendreValeursIntermediaires(valeurs, semaines);
 }
@@ -157,14 +172,15 @@ void TContrainteIndirecteCours::ParcourirLiensPrepares(std::span<const TLienPrep
 }
 
 void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t> liens,
-                                                   TValeursPlaces& valeurs, TSemaines semaines) {
+                                                   TValeursPlaces& valeurs, TSemaines semaines,
+                                                   bool violations) {
+  ZEM_ASSERT(violations == valeurs.MarqueSesPlaces());
   TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const std::span<const TJeuDeContraintesCours::TLienPrepare> prepares =
       JeuCours().LiensPrepares(liens);
   // Only values that mark their own way read the violation record (the
   // relaxations): the others leave it as the walk's start made it.
-  const bool violations = valeurs.MarqueSesPlaces();
   if (!prepares.empty()) {
     // The links of the current resource: what each rule reads of them was
     // found once for all the rules. A rule's own walk of them reads no
@@ -181,7 +197,7 @@ void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t
       c.ChercherLien(lien);
       const TSemaines v = semaines & m.LienSemaines[lien] & c.DomaineCoursCourant(cours);
       if (v == 0) continue;
-      Violable.Commencer(valeurs, semaines);
+      if (violations) Violable.Initialiser(valeurs, semaines);
       CoursLie = cours;
       LienLie = lien;
       Appliquer(valeurs, v);
@@ -615,24 +631,76 @@ void TJeuDeContraintesCours::EvaluerRemplacementRessource(
   TerminerContexte();
 }
 
+const TJeuDeContraintesCours::TRessourcesDuCours& TJeuDeContraintesCours::RessourcesDuCours(
+    std::uint32_t cours) {
+  const TModelePlacement& m = Modele();
+  const std::uint64_t structure = m.GenerationStructure();
+  TRessourcesDuCours* k = &RessourcesHorsStructure_;
+  if (structure != 0) {
+    if (RessourcesDesCours_.size() <= cours)
+      RessourcesDesCours_.resize(std::max<std::size_t>(cours + 1, m.Duree.size()));
+    k = &RessourcesDesCours_[cours];
+    if (k->Structure == structure) return *k;
+  }
+  const std::span<const std::uint32_t> liens = m.LiensDuCours(cours);
+  k->Liens.assign(liens.begin(), liens.end());
+  const auto cle = [&](std::uint32_t l) {
+    return std::pair<std::uint8_t, std::uint32_t>{m.LienGenre[l], m.LienRessource[l]};
+  };
+  std::stable_sort(k->Liens.begin(), k->Liens.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return cle(a) < cle(b); });
+  k->Ressources.clear();
+  for (std::size_t i = 0; i < k->Liens.size(); ++i) {
+    const auto [g, r] = cle(k->Liens[i]);
+    if (k->Ressources.empty() || k->Ressources.back().Genre != g ||
+        k->Ressources.back().Ressource != r)
+      k->Ressources.push_back({g, r, 0});
+    k->Ressources.back().Fin = static_cast<std::uint32_t>(i + 1);
+  }
+  k->Structure = structure;
+  return *k;
+}
+
 void TJeuDeContraintesCours::CollecterRessources(std::uint32_t cours, TSemaines semaines) {
   const TModelePlacement& m = Modele();
+  const TRessourcesDuCours& k = RessourcesDuCours(cours);
   Ressources_.clear();
+  // A resource met in none of the weeks by any of its links is left out.
+  std::size_t i = 0;
+  for (const TRessourceDesLiens& r : k.Ressources) {
+    TSemaines w = 0;
+    for (; i < r.Fin; ++i) w |= m.LienSemaines[k.Liens[i]];
+    w &= semaines;
+    if (w != 0) Ressources_.push_back({r.Genre, r.Ressource, w});
+  }
+#ifdef ZEM_INVARIANTS
+  // The same as the course's links merged one by one, then sorted.
+  std::vector<TRessourceCours>& attendues = VerificationRessources_;
+  attendues.clear();
   for (std::uint32_t l : m.LiensDuCours(cours)) {
     const TSemaines w = m.LienSemaines[l] & semaines;
     if (w == 0) continue;
     const std::uint8_t g = m.LienGenre[l];
     const std::uint32_t r = m.LienRessource[l];
-    const auto it = std::find_if(Ressources_.begin(), Ressources_.end(),
+    const auto it = std::find_if(attendues.begin(), attendues.end(),
                                  [&](const auto& x) { return x.Genre == g && x.Ressource == r; });
-    if (it != Ressources_.end())
+    if (it != attendues.end())
       it->Semaines |= w;
     else
-      Ressources_.push_back({g, r, w});
+      attendues.push_back({g, r, w});
   }
-  std::sort(Ressources_.begin(), Ressources_.end(), [](const auto& a, const auto& b) {
+  std::sort(attendues.begin(), attendues.end(), [](const auto& a, const auto& b) {
     return a.Genre != b.Genre ? a.Genre < b.Genre : a.Ressource < b.Ressource;
   });
+  ZEM_ASSERT_MSG(
+      std::equal(attendues.begin(), attendues.end(), Ressources_.begin(), Ressources_.end(),
+                 [](const auto& a, const auto& b) {
+                   return a.Genre == b.Genre && a.Ressource == b.Ressource &&
+                          a.Semaines == b.Semaines;
+                 }),
+      "the resources of a course, from its links kept by resource, are those its "
+      "links give");
+#endif
 }
 
 void TJeuDeContraintesCours::AppliquerContraintes(TSemaines semaines, TValeursPlaces& valeurs) {
@@ -788,10 +856,14 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
       ressourceMasque = 0;
     }
   }
-  c.Matieres.clear();
+  // The subjects are made the resource's below, or none when the course
+  // has no place for it: the mask reads none of them.
   const TMasqueCours& masque = MasqueCours(c.Cours, semaines, c.Duree == 1, genre, ressource,
                                            genreMasque, ressourceMasque, Masque_);
-  if (masque.EstVide()) return false;
+  if (masque.EstVide()) {
+    c.Matieres.clear();
+    return false;
+  }
   TSemaines utiles = 0;
   for (int i = 0; i < c.Duree; ++i) utiles |= masque.Semaines(i) & semaines;
   CollecterMatieres(semaines, garde);
@@ -817,54 +889,59 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
     ++NombreJours_;
     RessourcePreparee_ = false;
   }
-  if (genre == GenreSalle) {
-    // Every room group enclosing the room, outwards.
-    std::size_t pas = m.GroupeDeSallesDeLaSalle.size();
-    for (std::uint32_t g = m.GroupeDeSalles(ressource); g != 0 && pas-- > 0;
-         g = m.GroupeDeSalles(g)) {
-      c.Genre = GenreSalle;
-      c.Ressource = g;
-      // The course holds as many rooms of the group as it has links to rooms
-      // inside it in one week.
-      std::int32_t max = 0;
-      Hebdo::PourChaque(semaines, [&](int w) {
-        std::int32_t n = 0;
-        for (std::uint32_t l : m.LiensDuCours(c.Cours))
-          if (m.LienGenre[l] == GenreSalle && Hebdo::Contient(m.LienSemaines[l], w) &&
-              m.RessourcesSeChevauchent(GenreSalle, m.LienRessource[l], GenreSalle, g))
-            ++n;
-        max = std::max(max, n);
-      });
-      c.MaxLiens = max;
-      RessourceAjoutee_ = 0;
-      std::uint8_t genreFiltre = GenreSalle;
-      std::uint32_t filtre = g;
-      if (remplacement) {
-        const bool englobante =
-            c.GenreRemplace == GenreSalle &&
-            m.RessourcesSeChevauchent(GenreSalle, c.RessourceRemplacee, GenreSalle, g);
-        if (!englobante) {
-          ++c.MaxLiens;
-          RessourceAjoutee_ = 1;
-        }
-        genreFiltre = c.GenreRemplace;
-        filtre = c.RessourceRemplacee;
-      }
-      const TMasqueCours& masqueGroupe = MasqueCours(c.Cours, semaines, c.Duree == 1, GenreSalle,
-                                                     g, genreFiltre, filtre, MasqueGroupe_);
-      TSemaines w = 0;
-      for (int i = 0; i < c.Duree; ++i) w |= masqueGroupe.Semaines(i) & semaines;
-      CollecterCoursLies(w, GenreSalle, g);
-      c.Masque = &masqueGroupe;
-      AppliquerNiveauIndirect(4, *Valeurs_, LiensRetenus(), w);
-    }
-  }
+  if (genre == GenreSalle) EvaluerGroupesDeSalles(ressource, semaines);
   c.Masque = nullptr;
   NombreLiens_ = 0;
   NombrePrepares_ = 0;
   LiensLus_ = nullptr;
   PreparesLus_ = nullptr;
   return false;
+}
+
+void TJeuDeContraintesCours::EvaluerGroupesDeSalles(std::uint32_t ressource, TSemaines semaines) {
+  const TModelePlacement& m = Modele();
+  TContexteContraintesCours& c = ContexteCours();
+  const bool remplacement = Drapeau(RemplacementRessource);
+  // Every room group enclosing the room, outwards.
+  std::size_t pas = m.GroupeDeSallesDeLaSalle.size();
+  for (std::uint32_t g = m.GroupeDeSalles(ressource); g != 0 && pas-- > 0;
+       g = m.GroupeDeSalles(g)) {
+    c.Genre = GenreSalle;
+    c.Ressource = g;
+    // The course holds as many rooms of the group as it has links to rooms
+    // inside it in one week.
+    std::int32_t max = 0;
+    Hebdo::PourChaque(semaines, [&](int w) {
+      std::int32_t n = 0;
+      for (std::uint32_t l : m.LiensDuCours(c.Cours))
+        if (m.LienGenre[l] == GenreSalle && Hebdo::Contient(m.LienSemaines[l], w) &&
+            m.RessourcesSeChevauchent(GenreSalle, m.LienRessource[l], GenreSalle, g))
+          ++n;
+      max = std::max(max, n);
+    });
+    c.MaxLiens = max;
+    RessourceAjoutee_ = 0;
+    std::uint8_t genreFiltre = GenreSalle;
+    std::uint32_t filtre = g;
+    if (remplacement) {
+      const bool englobante =
+          c.GenreRemplace == GenreSalle &&
+          m.RessourcesSeChevauchent(GenreSalle, c.RessourceRemplacee, GenreSalle, g);
+      if (!englobante) {
+        ++c.MaxLiens;
+        RessourceAjoutee_ = 1;
+      }
+      genreFiltre = c.GenreRemplace;
+      filtre = c.RessourceRemplacee;
+    }
+    const TMasqueCours& masqueGroupe = MasqueCours(c.Cours, semaines, c.Duree == 1, GenreSalle, g,
+                                                   genreFiltre, filtre, MasqueGroupe_);
+    TSemaines w = 0;
+    for (int i = 0; i < c.Duree; ++i) w |= masqueGroupe.Semaines(i) & semaines;
+    CollecterCoursLies(w, GenreSalle, g);
+    c.Masque = &masqueGroupe;
+    AppliquerNiveauIndirect(4, *Valeurs_, LiensRetenus(), w);
+  }
 }
 
 void TJeuDeContraintesCours::PreparerJours(std::uint8_t genre, std::uint32_t ressource) {
@@ -975,63 +1052,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
       dernier.SemainesVues = semaines;
       dernier.PreparesVus = prepares;
       if (garde || aGarder) {
-        if (aGarder) {
-          // What the walk retains of every cousin met in the weeks.
-          dernier.Valide = true;
-          ++dernier.Faits;
-          dernier.Changements = k->Changements;
-          dernier.Semaines = semaines;
-          dernier.AvecPrepares = prepares;
-          // Sized for every cousin, written in place, cut to what is kept.
-          using TCle = TCousinsPlaces::TCleParcours;
-          dernier.Liens.resize(gardes.size());
-          dernier.Prepares.resize(prepares ? gardes.size() : 0);
-          dernier.Cles.clear();
-          std::uint32_t n = 0;
-          for (std::size_t i = 0; i < gardes.size(); ++i) {
-            const TCousinPlace& e = gardes[i];
-            const TSemaines w = e.SemainesLien & semaines;
-            if (w == 0) continue;
-            const auto rang = static_cast<std::uint32_t>(i);
-            std::uint32_t position = TCle::Aucune;
-            if ((w & e.Domaine) != 0) {
-              position = n++;
-              dernier.Liens[position] = e.Lien;
-              if (prepares)
-                dernier.Prepares[position] = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
-            }
-            dernier.Cles.push_back({e.Cours, rang, position});
-            if (e.Parente == CoursFils) ClesPeres_.push_back({e.CoursPere, rang, position});
-          }
-          dernier.Liens.resize(n);
-          dernier.Prepares.resize(prepares ? n : 0);
-          // The cousins' courses and the children's parents, each in the
-          // order of the list, are most often each in increasing order
-          // already: then merged, else sorted together (no two keys are the
-          // same, so that either way gives the one order).
-          const auto avant = [](const TCle& x, const TCle& y) {
-            return x.Cours != y.Cours ? x.Cours < y.Cours : x.Rang < y.Rang;
-          };
-          if (std::is_sorted(dernier.Cles.begin(), dernier.Cles.end(), avant) &&
-              std::is_sorted(ClesPeres_.begin(), ClesPeres_.end(), avant)) {
-            ClesFusionnees_.resize(dernier.Cles.size() + ClesPeres_.size());
-            std::merge(dernier.Cles.begin(), dernier.Cles.end(), ClesPeres_.begin(),
-                       ClesPeres_.end(), ClesFusionnees_.begin(), avant);
-            dernier.Cles.swap(ClesFusionnees_);
-          } else {
-            dernier.Cles.insert(dernier.Cles.end(), ClesPeres_.begin(), ClesPeres_.end());
-            std::sort(dernier.Cles.begin(), dernier.Cles.end(), avant);
-          }
-          ClesPeres_.clear();
-#ifdef ZEM_INVARIANTS
-          ZEM_ASSERT_MSG(std::is_sorted(dernier.Cles.begin(), dernier.Cles.end(), avant) &&
-                             std::adjacent_find(dernier.Cles.begin(), dernier.Cles.end(),
-                                                [](const TCle& x, const TCle& y) {
-                                                  return x.Cours == y.Cours && x.Rang == y.Rang;
-                                                }) == dernier.Cles.end(),
-                         "the keys of a walk kept are in order, each once");
-#endif
-        }
+        if (aGarder) RetenirParcours(*k, semaines, prepares);
         // The evaluated course's cousins left out, the others taken back in
         // their order, read where they are kept: all that is retained when
         // none of it is left out, else what is kept without the cousins of
@@ -1146,8 +1167,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
             const TSemaines v = w & e.Domaine;
             if (v == 0) continue;
             liensRetenus[n] = e.Lien;
-            if constexpr (Preparer)
-              preparesRetenus[n] = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
+            if constexpr (Preparer) preparesRetenus[n] = e.Prepare;
             ++n;
             if constexpr (Marquer)
               if (e.Place >= 0 && e.Place < c.Geometrie.PlacesParSemaine)
@@ -1170,9 +1190,6 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         if (prepares) NombrePrepares_ = retenus;
       }
       if (jours != nullptr) {
-        const TGeometrie& g = c.Geometrie;
-        const TSemaines couvertes = jours->Semaines();
-        const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
         // Where the evaluated course leaves cousins out, the picture they
         // leave is kept for it.
         TCousinsPlaces::TImageSans* sans = nullptr;
@@ -1193,50 +1210,13 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
           jours->ReprendreImage(sans->Image);
         } else if (comptes) {
           jours->ReprendreImage(k->Image);
-          if (k->ImageAReprendre) {
-            // The days whose counts moved with cousins since the picture was
-            // made, put back from them, and the picture kept so.
-            Hebdo::PourChaque(couvertes, [&](int w) {
-              const std::uint8_t d = k->JoursAReprendre[static_cast<std::size_t>(w)];
-              for (int j = 0; j < g.NombreJours; ++j)
-                if ((d & (1u << j)) != 0) jours->ReprendreJour(k->Comptes, w, j);
-            });
-            jours->CopierImage(k->Image);
-            k->JoursAReprendre.fill(0);
-            k->ImageAReprendre = false;
-          }
-          if (!Exclus_.empty()) {
-            // The evaluated course's spans taken off the counts, the days
-            // they touch put back from them, the counts then as they were.
-            // The picture kept for the course is the list's with those days.
-            sans->Image = k->Image;
-            for (const TCousinPlace* e : Exclus_)
-              CompterCousin(k->Comptes, *e, semaines, couvertes, -1);
-            for (const TCousinPlace* e : Exclus_) {
-              const TSemaines v = e->SemainesLien & semaines & e->Domaine & couvertes;
-              if (v == 0 || e->Place < 0 || e->Place >= g.PlacesParSemaine) continue;
-              const std::int32_t derniere =
-                  std::min(e->Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
-              Hebdo::PourChaque(v, [&](int w) {
-                // The week's days in the picture, weeks covered in order.
-                const auto debut =
-                    static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) *
-                    static_cast<std::size_t>(g.NombreJours);
-                for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d) {
-                  jours->ReprendreJour(k->Comptes, w, d);
-                  sans->Image[debut + static_cast<std::size_t>(d)] = jours->Jour(w, d);
-                }
-              });
-            }
-            for (const TCousinPlace* e : Exclus_)
-              CompterCousin(k->Comptes, *e, semaines, couvertes, 1);
-            sans->Changements = k->Changements;
-            sans->Refaits = k->Refaits;
-          }
+          if (k->ImageAReprendre) ReprendreJoursCousins(*k, *jours);
+          if (!Exclus_.empty()) ImageSansCours(*k, *sans, semaines, *jours);
         }
         if (comptes) {
 #ifdef ZEM_INVARIANTS
           // The days put back are the ones the marks give.
+          const TGeometrie& g = c.Geometrie;
           jours->CopierImage(ImageReprise_);
           const TJoursRessource& r = Jours_[NombreJours_];
           r.Jours->Preparer(r.Genre, r.Ressource, &EvaluationRessource->OccupationsProfesseurs);
@@ -1253,17 +1233,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                          "its cousins' marks give");
 #endif
         } else if (comptables) {
-          // Every kept cousin counted, the evaluated course's spans too.
-          k->Comptes.assign(static_cast<std::size_t>(Hebdo::Nombre(couvertes)) * parSemaine, 0);
-          for (const TCousinPlace& e : gardes) CompterCousin(k->Comptes, e, semaines, couvertes, 1);
-          jours->ImageDesOccupations(k->Comptes, k->Image);
-          k->JoursAReprendre.fill(0);
-          k->ImageAReprendre = false;
-          k->ComptesValides = true;
-          ++k->Refaits;
-          k->SemainesComptees = semaines;
-          k->SemainesCouvertes = couvertes;
-          k->Reglages = ReglagesImage();
+          CompterCousinsPlaces(*k, semaines, *jours);
         }
       }
     }
@@ -1292,6 +1262,127 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
   PreparerLiens();
 }
 
+// What a walk of the list retains of every cousin met in the weeks, made
+// apart from the walks that take it back: it is made once for many of them.
+void TJeuDeContraintesCours::RetenirParcours(TCousinsPlaces& k, TSemaines semaines, bool prepares) {
+  TCousinsPlaces::TParcoursGarde& dernier = k.Dernier;
+  const std::vector<TCousinPlace>& gardes = k.Cours;
+  // What the walk retains of every cousin met in the weeks.
+  dernier.Valide = true;
+  ++dernier.Faits;
+  dernier.Changements = k.Changements;
+  dernier.Semaines = semaines;
+  dernier.AvecPrepares = prepares;
+  // Sized for every cousin, written in place, cut to what is kept.
+  using TCle = TCousinsPlaces::TCleParcours;
+  dernier.Liens.resize(gardes.size());
+  dernier.Prepares.resize(prepares ? gardes.size() : 0);
+  dernier.Cles.clear();
+  std::uint32_t n = 0;
+  for (std::size_t i = 0; i < gardes.size(); ++i) {
+    const TCousinPlace& e = gardes[i];
+    const TSemaines w = e.SemainesLien & semaines;
+    if (w == 0) continue;
+    const auto rang = static_cast<std::uint32_t>(i);
+    std::uint32_t position = TCle::Aucune;
+    if ((w & e.Domaine) != 0) {
+      position = n++;
+      dernier.Liens[position] = e.Lien;
+      if (prepares) dernier.Prepares[position] = e.Prepare;
+    }
+    dernier.Cles.push_back({e.Cours, rang, position});
+    if (e.Parente == CoursFils) ClesPeres_.push_back({e.CoursPere, rang, position});
+  }
+  dernier.Liens.resize(n);
+  dernier.Prepares.resize(prepares ? n : 0);
+  // The cousins' courses and the children's parents, each in the
+  // order of the list, are most often each in increasing order
+  // already: then merged, else sorted together (no two keys are the
+  // same, so that either way gives the one order).
+  const auto avant = [](const TCle& x, const TCle& y) {
+    return x.Cours != y.Cours ? x.Cours < y.Cours : x.Rang < y.Rang;
+  };
+  if (std::is_sorted(dernier.Cles.begin(), dernier.Cles.end(), avant) &&
+      std::is_sorted(ClesPeres_.begin(), ClesPeres_.end(), avant)) {
+    ClesFusionnees_.resize(dernier.Cles.size() + ClesPeres_.size());
+    std::merge(dernier.Cles.begin(), dernier.Cles.end(), ClesPeres_.begin(), ClesPeres_.end(),
+               ClesFusionnees_.begin(), avant);
+    dernier.Cles.swap(ClesFusionnees_);
+  } else {
+    dernier.Cles.insert(dernier.Cles.end(), ClesPeres_.begin(), ClesPeres_.end());
+    std::sort(dernier.Cles.begin(), dernier.Cles.end(), avant);
+  }
+  ClesPeres_.clear();
+#ifdef ZEM_INVARIANTS
+  ZEM_ASSERT_MSG(std::is_sorted(dernier.Cles.begin(), dernier.Cles.end(), avant) &&
+                     std::adjacent_find(dernier.Cles.begin(), dernier.Cles.end(),
+                                        [](const TCle& x, const TCle& y) {
+                                          return x.Cours == y.Cours && x.Rang == y.Rang;
+                                        }) == dernier.Cles.end(),
+                 "the keys of a walk kept are in order, each once");
+#endif
+}
+
+void TJeuDeContraintesCours::ReprendreJoursCousins(TCousinsPlaces& k, TEvaluationRessource& jours) {
+  // The days whose counts moved with cousins since the picture was made,
+  // put back from them, and the picture kept so.
+  const int nombreJours = ContexteCours().Geometrie.NombreJours;
+  Hebdo::PourChaque(jours.Semaines(), [&](int w) {
+    const std::uint8_t d = k.JoursAReprendre[static_cast<std::size_t>(w)];
+    for (int j = 0; j < nombreJours; ++j)
+      if ((d & (1u << j)) != 0) jours.ReprendreJour(k.Comptes, w, j);
+  });
+  jours.CopierImage(k.Image);
+  k.JoursAReprendre.fill(0);
+  k.ImageAReprendre = false;
+}
+
+void TJeuDeContraintesCours::ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::TImageSans& sans,
+                                            TSemaines semaines, TEvaluationRessource& jours) {
+  const TGeometrie& g = ContexteCours().Geometrie;
+  const TSemaines couvertes = jours.Semaines();
+  // The evaluated course's spans taken off the counts, the days
+  // they touch put back from them, the counts then as they were.
+  // The picture kept for the course is the list's with those days.
+  sans.Image = k.Image;
+  for (const TCousinPlace* e : Exclus_) CompterCousin(k.Comptes, *e, semaines, couvertes, -1);
+  for (const TCousinPlace* e : Exclus_) {
+    const TSemaines v = e->SemainesLien & semaines & e->Domaine & couvertes;
+    if (v == 0 || e->Place < 0 || e->Place >= g.PlacesParSemaine) continue;
+    const std::int32_t derniere = std::min(e->Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
+    Hebdo::PourChaque(v, [&](int w) {
+      // The week's days in the picture, weeks covered in order.
+      const auto debut =
+          static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) *
+          static_cast<std::size_t>(g.NombreJours);
+      for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d) {
+        jours.ReprendreJour(k.Comptes, w, d);
+        sans.Image[debut + static_cast<std::size_t>(d)] = jours.Jour(w, d);
+      }
+    });
+  }
+  for (const TCousinPlace* e : Exclus_) CompterCousin(k.Comptes, *e, semaines, couvertes, 1);
+  sans.Changements = k.Changements;
+  sans.Refaits = k.Refaits;
+}
+
+void TJeuDeContraintesCours::CompterCousinsPlaces(TCousinsPlaces& k, TSemaines semaines,
+                                                  TEvaluationRessource& jours) {
+  // Every kept cousin counted, the evaluated course's spans too.
+  const TSemaines couvertes = jours.Semaines();
+  const auto parSemaine = static_cast<std::size_t>(ContexteCours().Geometrie.PlacesParSemaine);
+  k.Comptes.assign(static_cast<std::size_t>(Hebdo::Nombre(couvertes)) * parSemaine, 0);
+  for (const TCousinPlace& e : k.Cours) CompterCousin(k.Comptes, e, semaines, couvertes, 1);
+  jours.ImageDesOccupations(k.Comptes, k.Image);
+  k.JoursAReprendre.fill(0);
+  k.ImageAReprendre = false;
+  k.ComptesValides = true;
+  ++k.Refaits;
+  k.SemainesComptees = semaines;
+  k.SemainesCouvertes = couvertes;
+  k.Reglages = ReglagesImage();
+}
+
 void TJeuDeContraintesCours::ListerCousinsPlaces(std::span<const std::uint32_t> liens,
                                                  std::vector<TCousinPlace>& cours) const {
   const TModelePlacement& m = Modele();
@@ -1299,12 +1390,19 @@ void TJeuDeContraintesCours::ListerCousinsPlaces(std::span<const std::uint32_t> 
   for (const std::uint32_t lien : liens) {
     const std::uint32_t c = m.LienCours[lien];
     if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) {
-      cours.push_back({lien, c, 0, 0, 0, 0, 0, 0});
+      cours.push_back(Prepare({lien, c, 0, 0, 0, 0, 0, 0, {}}));
       continue;
     }
     const std::uint8_t parente = m.Parente[c];
-    cours.push_back({lien, c, m.CoursPere[c], m.PlaceCoursExistant(c, parente), m.Duree[c],
-                     m.DomaineCours[c], parente, m.LienSemaines[lien]});
+    cours.push_back(Prepare({lien,
+                             c,
+                             m.CoursPere[c],
+                             m.PlaceCoursExistant(c, parente),
+                             m.Duree[c],
+                             m.DomaineCours[c],
+                             parente,
+                             m.LienSemaines[lien],
+                             {}}));
   }
 }
 
@@ -1320,12 +1418,17 @@ TJeuDeContraintesCours::TCousinPlace TJeuDeContraintesCours::LireCousin(std::uin
   e.Lien = lien;
   e.Cours = c;
   // A course that does not exist has no weeks.
-  if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) return e;
+  if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) return Prepare(e);
   const std::uint8_t parente = m.Parente[c];
-  return {lien,           c,
-          m.CoursPere[c], m.PlaceCoursExistant(c, parente),
-          m.Duree[c],     m.DomaineCours[c],
-          parente,        m.LienSemaines[lien]};
+  return Prepare({lien,
+                  c,
+                  m.CoursPere[c],
+                  m.PlaceCoursExistant(c, parente),
+                  m.Duree[c],
+                  m.DomaineCours[c],
+                  parente,
+                  m.LienSemaines[lien],
+                  {}});
 }
 
 void TJeuDeContraintesCours::CompterCousin(std::vector<std::uint16_t>& t, const TCousinPlace& e,
@@ -1349,6 +1452,56 @@ void TJeuDeContraintesCours::CompterCousin(std::vector<std::uint16_t>& t, const 
   });
 }
 
+// A resource's cousins read anew for the model's structure: their resources
+// and how each was read, none of the counts and walks made for the last.
+void TJeuDeContraintesCours::LireCousinsPlaces(TCousinsPlaces& k, std::uint8_t genre,
+                                               std::uint32_t ressource, bool sallesDuGroupe,
+                                               bool tries) {
+  const TModelePlacement& m = Modele();
+  // Every resource a link is of, placed course or not: a course placed
+  // since moves its resources' versions. They follow from the structure.
+  const std::span<const std::uint32_t> liens =
+      Cousins_.Liens(genre, ressource, sallesDuGroupe, tries);
+  k.Ressources.clear();
+  for (const std::uint32_t lien : liens) {
+    const std::pair<std::uint8_t, std::uint32_t> r{m.LienGenre[lien], m.LienRessource[lien]};
+    const auto it = std::lower_bound(k.Ressources.begin(), k.Ressources.end(), r);
+    if (it == k.Ressources.end() || *it != r) k.Ressources.insert(it, r);
+  }
+  k.Versions.resize(k.Ressources.size());
+  for (std::size_t i = 0; i < k.Ressources.size(); ++i)
+    k.Versions[i] = m.VersionRessource(k.Ressources[i].first, k.Ressources[i].second);
+  // The rank of each link's resource, the links counted by resource.
+  std::vector<std::uint32_t>& rangs = RangsRessources_;
+  rangs.resize(liens.size());
+  k.Debuts.assign(k.Ressources.size() + 1, 0);
+  k.Cours.resize(liens.size());
+  for (std::size_t i = 0; i < liens.size(); ++i) {
+    const std::pair<std::uint8_t, std::uint32_t> r{m.LienGenre[liens[i]],
+                                                   m.LienRessource[liens[i]]};
+    rangs[i] = static_cast<std::uint32_t>(
+        std::lower_bound(k.Ressources.begin(), k.Ressources.end(), r) - k.Ressources.begin());
+    ++k.Debuts[rangs[i] + 1];
+    k.Cours[i] = LireCousin(liens[i]);
+  }
+  for (std::size_t i = 1; i < k.Debuts.size(); ++i) k.Debuts[i] += k.Debuts[i - 1];
+  k.Suivis.resize(liens.size());
+  for (std::size_t i = 0; i < liens.size(); ++i) {
+    const std::uint32_t cours = m.LienCours[liens[i]];
+    k.Suivis[k.Debuts[rangs[i]]++] = {m.VersionCours(cours), cours, static_cast<std::uint32_t>(i)};
+  }
+  // Each start moved to the next resource's: back to its own.
+  for (std::size_t i = k.Debuts.size() - 1; i > 0; --i) k.Debuts[i] = k.Debuts[i - 1];
+  k.Debuts[0] = 0;
+  k.ComptesValides = false;
+  k.ImageAReprendre = false;
+  k.JoursAReprendre.fill(0);
+  k.Dernier.Valide = false;
+  k.ImagesSans.clear();
+  k.Vue = m.VersionPlacements();
+  k.Structure = m.GenerationStructure();
+}
+
 TJeuDeContraintesCours::TCousinsPlaces* TJeuDeContraintesCours::CousinsPlaces(
     std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe, bool tries) {
   const TModelePlacement& m = Modele();
@@ -1360,49 +1513,7 @@ TJeuDeContraintesCours::TCousinsPlaces* TJeuDeContraintesCours::CousinsPlaces(
   TCousinsPlaces& k = liste[ressource];
   const std::uint64_t vue = m.VersionPlacements();
   if (k.Structure != m.GenerationStructure() || k.Structure == 0) {
-    // Every resource a link is of, placed course or not: a course placed
-    // since moves its resources' versions. They follow from the structure.
-    const std::span<const std::uint32_t> liens =
-        Cousins_.Liens(genre, ressource, sallesDuGroupe, tries);
-    k.Ressources.clear();
-    for (const std::uint32_t lien : liens) {
-      const std::pair<std::uint8_t, std::uint32_t> r{m.LienGenre[lien], m.LienRessource[lien]};
-      const auto it = std::lower_bound(k.Ressources.begin(), k.Ressources.end(), r);
-      if (it == k.Ressources.end() || *it != r) k.Ressources.insert(it, r);
-    }
-    k.Versions.resize(k.Ressources.size());
-    for (std::size_t i = 0; i < k.Ressources.size(); ++i)
-      k.Versions[i] = m.VersionRessource(k.Ressources[i].first, k.Ressources[i].second);
-    // The rank of each link's resource, the links counted by resource.
-    std::vector<std::uint32_t>& rangs = RangsRessources_;
-    rangs.resize(liens.size());
-    k.Debuts.assign(k.Ressources.size() + 1, 0);
-    k.Cours.resize(liens.size());
-    for (std::size_t i = 0; i < liens.size(); ++i) {
-      const std::pair<std::uint8_t, std::uint32_t> r{m.LienGenre[liens[i]],
-                                                     m.LienRessource[liens[i]]};
-      rangs[i] = static_cast<std::uint32_t>(
-          std::lower_bound(k.Ressources.begin(), k.Ressources.end(), r) - k.Ressources.begin());
-      ++k.Debuts[rangs[i] + 1];
-      k.Cours[i] = LireCousin(liens[i]);
-    }
-    for (std::size_t i = 1; i < k.Debuts.size(); ++i) k.Debuts[i] += k.Debuts[i - 1];
-    k.Suivis.resize(liens.size());
-    for (std::size_t i = 0; i < liens.size(); ++i) {
-      const std::uint32_t cours = m.LienCours[liens[i]];
-      k.Suivis[k.Debuts[rangs[i]]++] = {m.VersionCours(cours), cours,
-                                        static_cast<std::uint32_t>(i)};
-    }
-    // Each start moved to the next resource's: back to its own.
-    for (std::size_t i = k.Debuts.size() - 1; i > 0; --i) k.Debuts[i] = k.Debuts[i - 1];
-    k.Debuts[0] = 0;
-    k.ComptesValides = false;
-    k.ImageAReprendre = false;
-    k.JoursAReprendre.fill(0);
-    k.Dernier.Valide = false;
-    k.ImagesSans.clear();
-    k.Vue = vue;
-    k.Structure = m.GenerationStructure();
+    LireCousinsPlaces(k, genre, ressource, sallesDuGroupe, tries);
   } else if (k.Vue != vue) {
     // Only the links of a resource whose version moved can have moved, and
     // of those only the links whose course's version moved: each is read
@@ -1414,11 +1525,11 @@ TJeuDeContraintesCours::TCousinsPlaces* TJeuDeContraintesCours::CousinsPlaces(
       if (v == k.Versions[r]) continue;
       k.Versions[r] = v;
       const std::uint32_t fin = k.Debuts[r + 1];
-      for (std::uint32_t x = k.Debuts[r]; x < fin; ++x) {
+      const TCousinSuivi* const suivis = k.Suivis.data();
+      for (std::uint32_t x = SuiviChange(m, suivis, k.Debuts[r], fin); x < fin;
+           x = SuiviChange(m, suivis, x + 1, fin)) {
         TCousinSuivi& s = k.Suivis[x];
-        const std::uint64_t vc = m.VersionCours(s.Cours);
-        if (vc == s.Version) continue;
-        s.Version = vc;
+        s.Version = m.VersionCours(s.Cours);
         TCousinPlace& ancien = k.Cours[s.Rang];
         const TCousinPlace e = LireCousin(ancien.Lien);
         if (e == ancien) continue;
@@ -1569,6 +1680,7 @@ void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines, TMaxLiensGard
   const std::uint32_t ressource = avecRemplacee ? c.RessourceRemplacee : c.Ressource;
   const bool multiple = (genre == GenreProfesseur || genre == GenreSalle) &&
                         m.NombreDOccurences(genre, ressource) >= 2;
+  if (remplacement) c.Matieres.clear();
   auto considerer = [&](std::uint32_t cours) {
     if (remplacement && m.Matiere[cours] != 0 &&
         std::find(c.Matieres.begin(), c.Matieres.end(), m.Matiere[cours]) == c.Matieres.end())
@@ -1603,9 +1715,16 @@ void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines, TMaxLiensGard
     garde->MatieresStructure = structure;
     garde->MatieresVersion = version;
   }
-  // Most courses teach one subject to a resource: copied one by one.
-  c.Matieres.clear();
-  for (const std::uint32_t matiere : garde->Matieres) c.Matieres.push_back(matiere);
+  // Most courses teach one subject to each of their resources: the list
+  // of the last resource is most often as long, and is then written in
+  // place; else copied one by one.
+  const std::vector<std::uint32_t>& matieres = garde->Matieres;
+  if (c.Matieres.size() == matieres.size()) {
+    for (std::size_t i = 0; i < matieres.size(); ++i) c.Matieres[i] = matieres[i];
+  } else {
+    c.Matieres.clear();
+    for (const std::uint32_t matiere : matieres) c.Matieres.push_back(matiere);
+  }
 #ifdef ZEM_INVARIANTS
   m.MatieresPourRessource(c.Cours, c.Genre, c.Ressource, VerificationMatieres_, semaines);
   ZEM_ASSERT_MSG(VerificationMatieres_ == c.Matieres,

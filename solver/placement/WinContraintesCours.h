@@ -196,6 +196,7 @@ struct TLienPrepare {
   int Rang = -1;
   TSemaines Semaines = 0;
   std::int32_t Place = 0;
+  friend bool operator==(const TLienPrepare&, const TLienPrepare&) = default;
 };
 
 // An indirect rule of a course: applied once per other course of the
@@ -241,7 +242,13 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // evaluated ones, with those weeks (between the preparation and the
   // conclusion).
   void ParcourirCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
-                          TSemaines semaines);
+                          TSemaines semaines) {
+    ParcourirCoursLies(liens, valeurs, semaines, valeurs.MarqueSesPlaces());
+  }
+  // The same, told whether the values mark their own way (they either do
+  // or do not, from their making to their end).
+  void ParcourirCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                          TSemaines semaines, bool violations);
   // The same over the links prepared for them: Appliquer for each, with
   // CoursLie, LienLie and the context's record of the table of linked
   // courses set. A rule met by every linked course of every evaluation may
@@ -453,8 +460,30 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // The resources of the course during the weeks, merged per resource, in
   // the order of genre then number.
   void CollecterRessources(std::uint32_t cours, TSemaines semaines);
+  // A course's links in the order of their resources (genre, then number),
+  // those of one resource side by side: they follow from the structure
+  // alone, and every evaluation of the course merges them by resource
+  // again. Kept by course while the structure holds (the scratch serves a
+  // model not indexed).
+  struct TRessourceDesLiens {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    // The resource's links end there in the course's list.
+    std::uint32_t Fin = 0;
+  };
+  struct TRessourcesDuCours {
+    std::uint64_t Structure = 0;
+    std::vector<TRessourceDesLiens> Ressources;
+    std::vector<std::uint32_t> Liens;
+  };
+  std::vector<TRessourcesDuCours> RessourcesDesCours_;
+  TRessourcesDuCours RessourcesHorsStructure_;
+  const TRessourcesDuCours& RessourcesDuCours(std::uint32_t cours);
   bool EvaluerRessourceLiee(std::uint8_t genre, std::uint32_t ressource, TSemaines liens);
   bool EvaluerRessource(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines);
+  // Level 4 for every room group enclosing the room, outwards. Apart and
+  // not inline, as the parts of the walk of cousins most walks pass by.
+  [[gnu::noinline]] void EvaluerGroupesDeSalles(std::uint32_t ressource, TSemaines semaines);
   void CollecterCoursLies(TSemaines semaines, std::uint8_t genre, std::uint32_t ressource);
   void RetenirCoursLie(std::uint32_t lien, TSemaines semaines);
   void PreparerLiens();
@@ -511,6 +540,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TValeursPlaces* Valeurs_ = nullptr;
   TSemaines Semaines_ = 0;
   std::vector<TRessourceCours> Ressources_;
+#ifdef ZEM_INVARIANTS
+  std::vector<TRessourceCours> VerificationRessources_;
+#endif
   // The links kept for the current resource are the first NombreLiens_:
   // the table only grows, so that a walk writes them in place without
   // making them first.
@@ -666,8 +698,18 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     TSemaines Domaine = 0;
     std::uint8_t Parente = 0;
     TSemaines SemainesLien = 0;
+    // The link as a walk prepares it for the rules where no record of the
+    // table of linked courses is searched: its course, its weeks within
+    // the course's and its place, worked out as the cousin is read rather
+    // than at each walk.
+    TLienPrepare Prepare;
     friend bool operator==(const TCousinPlace&, const TCousinPlace&) = default;
   };
+  // The cousin's prepared link, from its other fields.
+  static TCousinPlace Prepare(TCousinPlace e) {
+    e.Prepare = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
+    return e;
+  }
   // The settings of the base a cousin's marks in the picture of the days
   // read besides its places (the lunch range and the half-board days).
   struct TReglagesImage {
@@ -790,6 +832,24 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // keys merged.
   std::vector<TCousinsPlaces::TCleParcours> ClesPeres_;
   std::vector<TCousinsPlaces::TCleParcours> ClesFusionnees_;
+  // The parts of a walk of the list that most walks pass by, apart and not
+  // inline: the common path then keeps its values at hand.
+  // What a walk of the list over the weeks retains of it (TParcoursGarde).
+  [[gnu::noinline]] void RetenirParcours(TCousinsPlaces& k, TSemaines semaines, bool prepares);
+  // The days of the picture kept whose counts moved since, put back.
+  [[gnu::noinline]] void ReprendreJoursCousins(TCousinsPlaces& k, TEvaluationRessource& jours);
+  // The picture the list's cousins leave once the evaluated course's spans
+  // (Exclus_) are taken off, kept for the course.
+  [[gnu::noinline]] void ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::TImageSans& sans,
+                                        TSemaines semaines, TEvaluationRessource& jours);
+  // The counts of the kept cousins' spans made anew over the weeks, and the
+  // picture of the days they give.
+  [[gnu::noinline]] void CompterCousinsPlaces(TCousinsPlaces& k, TSemaines semaines,
+                                              TEvaluationRessource& jours);
+  // The list of a resource read anew (the model's structure changed).
+  [[gnu::noinline]] void LireCousinsPlaces(TCousinsPlaces& k, std::uint8_t genre,
+                                           std::uint32_t ressource, bool sallesDuGroupe,
+                                           bool tries);
   // What is kept for the resource, or nullptr when its list is not kept now.
   TCousinsPlaces* CousinsPlaces(std::uint8_t genre, std::uint32_t ressource, bool sallesDuGroupe,
                                 bool tries);

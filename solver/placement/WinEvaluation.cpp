@@ -380,8 +380,11 @@ bool TEvaluation::EstEtatCourant(std::uint64_t empreinte,
 
 TEvaluation::TPlaceGardee* TEvaluation::PlaceGardee(std::uint32_t cours, const TPlaceGardee& cle) {
   if (PlacesGardeesDuCours_.size() <= cours) return nullptr;
-  for (const std::uint32_t i : PlacesGardeesDuCours_[cours]) {
-    TPlaceGardee& g = PlacesGardees_[i];
+  for (const TEntreePlace& x : PlacesGardeesDuCours_[cours]) {
+    // An entry of another place has another key.
+    ZEM_ASSERT(x.Place == PlacesGardees_[x.Indice].Place);
+    if (x.Place != cle.Place) continue;
+    TPlaceGardee& g = PlacesGardees_[x.Indice];
     if (MemeClePlace(g, cle) && EstEtatCourant(g.Empreinte, g.Etat)) return &g;
   }
   return nullptr;
@@ -390,15 +393,16 @@ TEvaluation::TPlaceGardee* TEvaluation::PlaceGardee(std::uint32_t cours, const T
 void TEvaluation::GarderPlace(std::uint32_t cours, const TPlaceGardee& cle) {
   if (PlacesGardeesDuCours_.size() <= cours)
     PlacesGardeesDuCours_.resize(std::max<std::size_t>(cours + 1, Modele_.Duree.size()));
-  std::vector<std::uint32_t>& liste = PlacesGardeesDuCours_[cours];
+  std::vector<TEntreePlace>& liste = PlacesGardeesDuCours_[cours];
   TPlaceGardee* g = nullptr;
   if (liste.size() >= PlacesGardeesParCours) {
     // The course's least recently used entry is written again.
-    g = &PlacesGardees_[*std::min_element(liste.begin(), liste.end(),
-                                          [&](std::uint32_t a, std::uint32_t b) {
-                                            return PlacesGardees_[a].Usage <
-                                                   PlacesGardees_[b].Usage;
-                                          })];
+    TEntreePlace& x = *std::min_element(
+        liste.begin(), liste.end(), [&](const TEntreePlace& a, const TEntreePlace& b) {
+          return PlacesGardees_[a.Indice].Usage < PlacesGardees_[b.Indice].Usage;
+        });
+    x.Place = cle.Place;
+    g = &PlacesGardees_[x.Indice];
   } else {
     if (PlacesGardeesPrises_ >= PlacesGardeesEnTout) {
       OublierPlacesGardees();
@@ -406,7 +410,8 @@ void TEvaluation::GarderPlace(std::uint32_t cours, const TPlaceGardee& cle) {
         PlacesGardeesDuCours_.resize(std::max<std::size_t>(cours + 1, Modele_.Duree.size()));
     }
     if (PlacesGardees_.size() <= PlacesGardeesPrises_) PlacesGardees_.emplace_back();
-    PlacesGardeesDuCours_[cours].push_back(static_cast<std::uint32_t>(PlacesGardeesPrises_));
+    PlacesGardeesDuCours_[cours].push_back(
+        {static_cast<std::uint32_t>(PlacesGardeesPrises_), cle.Place});
     g = &PlacesGardees_[PlacesGardeesPrises_++];
   }
   g->Cle = cle.Cle;
@@ -422,7 +427,7 @@ void TEvaluation::GarderPlace(std::uint32_t cours, const TPlaceGardee& cle) {
 
 void TEvaluation::OublierPlacesGardees() {
   // The pool keeps its tables and states, written again as it is used anew.
-  for (std::vector<std::uint32_t>& liste : PlacesGardeesDuCours_) liste.clear();
+  for (std::vector<TEntreePlace>& liste : PlacesGardeesDuCours_) liste.clear();
   PlacesGardeesPrises_ = 0;
 }
 

@@ -447,8 +447,14 @@ class TEvaluation {
   static constexpr std::size_t PlacesGardeesEnTout = 2048;
   std::vector<TPlaceGardee> PlacesGardees_;
   std::size_t PlacesGardeesPrises_ = 0;
-  // The entries of each course, by their index in the pool.
-  std::vector<std::vector<std::uint32_t>> PlacesGardeesDuCours_;
+  // The entries of each course, by their index in the pool, each with its
+  // place: a search reads the places side by side, most entries of a course
+  // being of other places than the one asked.
+  struct TEntreePlace {
+    std::uint32_t Indice = 0;
+    std::int32_t Place = 0;
+  };
+  std::vector<std::vector<TEntreePlace>> PlacesGardeesDuCours_;
   std::uint64_t UsagePlaces_ = 0;
   std::uint64_t NombreEvaluationsPlaceReprises_ = 0;
   // The kept entry of the course whose key and state are those given, or none.

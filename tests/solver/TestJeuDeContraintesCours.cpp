@@ -2,7 +2,8 @@
 // rule marks with and their legend keys, the relaxed reasons every rule
 // honours, and how an evaluation walks the resources of a course (a parent's
 // class through its children's parts, a child of a parent not placed, a
-// course of groups only, the violation record of a rule).
+// course of groups only, the resources its links give and the subjects it
+// teaches each, the violation record of a rule).
 
 #include <gtest/gtest.h>
 
@@ -476,6 +477,59 @@ TEST(TJeuDeContraintesCours, EachKindOfResourceRunsTheRulesThatServeIt) {
     b.Preparer();
     b.Evaluer(cours);
     b.Verifier(c.attendus, c.nom);
+  }
+}
+
+// The resources an evaluation walks follow the course's links: their
+// weeks as they stand at each evaluation, and the links themselves once the
+// model is indexed again.
+TEST(TJeuDeContraintesCours, TheResourcesWalkedFollowTheCoursesLinks) {
+  BancRegles b;
+  const std::uint32_t cours = b.m.AjouterCours({});
+  const std::uint32_t classe = b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  b.m.AjouterDisponibilite({ArticleClasse, 1, IndisponibiliteDure, 5, 5, Hebdo::Annee});
+  b.m.AjouterDisponibilite({ArticleProfesseur, 1, IndisponibiliteDure, 7, 7, Hebdo::Annee});
+  b.Preparer();
+  b.Evaluer(cours);
+  b.Verifier({{1, 5, Imp, R({44})}, {2, 5, Imp, R({44})}, {1, 7, 0}}, "the class");
+  // The class in week A alone: week B meets no resource.
+  b.m.DefinirSemainesLien(classe, S({1}));
+  b.Evaluer(cours);
+  b.Verifier({{1, 5, Imp, R({44})}, {2, 5, 0}, {1, 7, 0}}, "the class in week A");
+  // A teacher given to the course, the model indexed again.
+  b.m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
+  b.m.Indexer();
+  b.Evaluer(cours);
+  b.Verifier({{1, 5, Imp, R({44})}, {2, 5, 0}, {1, 7, Imp, R({44})}, {2, 7, Imp, R({44})}},
+             "the class in week A and a teacher");
+}
+
+// The subjects a course teaches are those of each resource in turn: a
+// Maths course whose teacher's record adds French teaches the class Maths
+// alone. French and Physics never on one day in the class, Physics on
+// Monday: a French course of the class is kept off Monday, the Maths course
+// is not, though the teacher evaluated before it had two subjects.
+TEST(TJeuDeContraintesCours, EachResourceHasTheSubjectsTheCourseTeachesIt) {
+  enum : std::uint32_t { Francais = 1, Maths = 2, Physique = 3 };
+  BancRegles b;
+  for (const auto& [m1, m2] : {std::pair{Francais, Physique}, {Physique, Francais}})
+    b.m.AjouterContrainteMatiere(
+        {.Classe = 1, .Matiere1 = m1, .Matiere2 = m2, .Incompatibilite = MatieresMemeJournee});
+  const std::uint32_t physique = b.m.AjouterCours(
+      {.Duree = 1, .Place = 2, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Physique});
+  b.m.AjouterLien(physique, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t maths = b.m.AjouterCours({.Matiere = Maths});
+  b.m.AjouterLien(maths, GenreProfesseur, 1, Hebdo::Annee);
+  b.m.AjouterLien(maths, GenreClasse, 1, Hebdo::Annee);
+  b.m.AjouterLigneMatiere(maths, GenreProfesseur, 1, Francais);
+  const std::uint32_t francais = b.m.AjouterCours({.Matiere = Francais});
+  b.m.AjouterLien(francais, GenreClasse, 1, Hebdo::Annee);
+  b.Preparer();
+  b.Evaluer(francais);
+  EXPECT_NE(b.valeurs->Raisons(5, S({1})) & R({15}), 0u) << "French";
+  for (int fois = 0; fois < 2; ++fois) {
+    b.Evaluer(maths);
+    b.Verifier({{1, 5, 0}, {2, 5, 0}}, "Maths, evaluation " + std::to_string(fois + 1));
   }
 }
 
