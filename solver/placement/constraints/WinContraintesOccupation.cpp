@@ -76,16 +76,18 @@ TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
     std::int32_t f, int r, const TRaisonsEffectives& raisons,
     const TValeursPlaces::TDeuxRaisonsPreparees& preparees) {
   TEtendue* etendue = Etendue(d, f, r);
-  if (etendue != nullptr && etendue->Generation == Generation_ && (v & ~etendue->Semaines) == 0) {
-    ZEM_ASSERT_MSG(MarqueTenue(valeurs, semaines, lie, d, raisons),
-                   "a linked course of a span marked finds its starts marked impossible");
-    return;
-  }
-  valeurs.InterdireCouvrantDeuxRaisons(preparees, v, d, r, f);
   if (etendue != nullptr) {
+    if (etendue->Generation == Generation_ && (v & ~etendue->Semaines) == 0) {
+      ZEM_ASSERT_MSG(MarqueTenue(valeurs, semaines, lie, d, raisons),
+                     "a linked course of a span marked finds its starts marked impossible");
+      return;
+    }
+    // Noted before the marks are written, which could otherwise be the
+    // span's own fields: nothing of the span stays to be kept across them.
     etendue->Semaines = etendue->Generation == Generation_ ? etendue->Semaines | v : v;
     etendue->Generation = Generation_;
   }
+  valeurs.InterdireCouvrantDeuxRaisons(preparees, v, d, r, f);
 }
 
 void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeurs,
@@ -166,6 +168,10 @@ template <bool Marques>
   const TSemaines v = semaines & propres;
   ZEM_ASSERT(!Marques || (Rapide_ && lie < Marques_.Semaines.size()));
   const bool noter = Marques || (Rapide_ && lie < Marques_.Semaines.size());
+  // Met in none of its own weeks, the linked course marks nothing in them:
+  // noted with those met. Taken before the marks, to keep one word across
+  // them.
+  const TSemaines note = semaines | ~propres;
   if (v != 0) {
     const std::int32_t f = d + m.Duree[lie] - 1;
     if (noter)
@@ -173,10 +179,8 @@ template <bool Marques>
     else
       valeurs.InterdireCouvrantDeuxRaisons(preparees, v, d, r, f);
   }
-  // Met in none of its own weeks, the linked course marks nothing in them:
-  // noted with those met.
-  if constexpr (Marques) return semaines | ~propres;
-  if (noter) Marques_.Noter(lie, semaines | ~propres);
+  if constexpr (Marques) return note;
+  if (noter) Marques_.Noter(lie, note);
   return 0;
 }
 
