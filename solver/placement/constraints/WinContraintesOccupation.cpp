@@ -127,7 +127,7 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
   ValablesConnues_ = true;
   ZEM_ASSERT_MSG(MarquesValables(valeurs, c, raisons),
                  "the values and the mask stay those of the marks for the whole walk");
-  if (!Rapide_ || lie >= Marques_.Semaines.size()) {
+  if (!Rapide_ || lie >= Marques_.Restantes.size()) {
     valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
     return;
   }
@@ -166,8 +166,8 @@ template <bool Marques>
   const int r = raisons.SelonEtat(etat);
   const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
   const TSemaines v = semaines & propres;
-  ZEM_ASSERT(!Marques || (Rapide_ && lie < Marques_.Semaines.size()));
-  const bool noter = Marques || (Rapide_ && lie < Marques_.Semaines.size());
+  ZEM_ASSERT(!Marques || (Rapide_ && lie < Marques_.Restantes.size()));
+  const bool noter = Marques || (Rapide_ && lie < Marques_.Restantes.size());
   // Met in none of its own weeks, the linked course marks nothing in them:
   // noted with those met. Taken before the marks, to keep one word across
   // them.
@@ -245,9 +245,10 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   TParcoursNonMarques parcours{valeurs, m, semaines, raisons, {}};
   bool prepare = false;
   // The marks hold every course of the model once asked: a prepared link's
-  // course is one. Without marks, every link met goes to the values.
+  // course is one. Without marks, every link met goes to the values. Read
+  // as the weeks of each course not marked.
   TSemaines* const marques =
-      Rapide_ && Marques_.Semaines.size() >= m.Duree.size() ? Marques_.Semaines.data() : nullptr;
+      Rapide_ && Marques_.Restantes.size() >= m.Duree.size() ? Marques_.Restantes.data() : nullptr;
   // The courses noted, as the walk notes them.
   std::uint32_t* const notees = Marques_.Notees.data();
   std::size_t nombreNotees = Marques_.NombreNotees;
@@ -267,7 +268,7 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
       const TSemaines v = semaines & p->Semaines;
       if constexpr (Marques) {
         ZEM_ASSERT(p->Cours < m.Duree.size());
-        if ((v & ~marques[p->Cours]) == 0) continue;
+        if ((v & marques[p->Cours]) == 0) continue;
       } else if (v == 0) {
         continue;
       }
@@ -278,13 +279,12 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   const auto parcourir = [&]<bool Marques, bool Jour>() {
     for (const TLienPrepare* p = suivant.template operator()<Marques, Jour>(prepares.data());
          p != fin; p = suivant.template operator()<Marques, Jour>(p + 1)) {
-      if (!prepare)
-        parcours.Preparees = valeurs.PreparerDeuxRaisons(raisons.Occupe, c.Masque, c.Duree);
+      if (!prepare) parcours.Preparees = Preparees(valeurs, c, raisons.Occupe);
       prepare = true;
       const TSemaines note = AppliquerAuCoursNonMarque<Marques>(parcours, *p);
       if constexpr (Marques)
         TSemainesNotees::Noter(marques, notees, nombreNotees, p->Cours, note);
-      ZEM_ASSERT_MSG(Marques_.Semaines.data() == marques || marques == nullptr,
+      ZEM_ASSERT_MSG(Marques_.Restantes.data() == marques || marques == nullptr,
                      "the marks stay where the walk reads them");
     }
   };
@@ -321,6 +321,8 @@ bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& 
                                                           const TRaisonsEffectives& raisons) {
   // Set with the values (their diagnostics are given as they are reset).
   Rapide_ = valeurs.Diagnostics() == nullptr && !valeurs.MarqueSesPlaces();
+  // Taken again, as the way of marking is.
+  PrepareesConnues_ = false;
   Marques_.Agrandir(c.Modele().Duree.size());
   const TGeometrie& g = c.Geometrie;
   // Spans up to a number of places (longer ones are marked each time),
