@@ -406,7 +406,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
         ligne[k] = ValeurPlace::Impossible;
         r[k] |= raisons;
       }
-      AjouterAuxTables(semaines, s, true);
+      AjouterAuxTablesEtapeNouvelle(semaines, s);
     }
   }
   // Whether every start the same call would mark is impossible in its weeks
@@ -685,6 +685,17 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
       e.Impossible |= semaines;
       ++Interdictions_;
     }
+  }
+  // The same, impossible, at a place the current step has not marked yet
+  // (a step begun for a walk of distinct places): its entry of the step's
+  // table is written whole.
+  [[gnu::always_inline]] void AjouterAuxTablesEtapeNouvelle(TSemaines semaines, int place) {
+    const std::size_t c = Case(place);
+    ZEM_ASSERT_MSG(Etapes_[c].Generation != Etape_, "a place the step has not marked yet");
+    Etapes_[c] = TEtapePlace{Etape_, semaines, semaines};
+    DomaineImpossibleOuAssoupli_[c] |= semaines;
+    DomaineImpossible_[c] |= semaines;
+    ++Interdictions_;
   }
   // The place impossible in the week (its cell at rang, none for -1): the
   // value, the reason noted at the cell and the impossible weeks of the

@@ -251,6 +251,45 @@ TEST(TContrainteNonSimultaneiteRessource, CoursesOfTheClassesAtOneTimeEachMarkTh
   }
 }
 
+// Courses of other lengths evaluated in turn on the same values, through
+// two classes each holding a placed course: every walk of each evaluation
+// keeps off the starts of the length evaluated, whatever the evaluation
+// before it marked.
+TEST(TContrainteNonSimultaneiteRessource, CoursesOfOtherLengthsEvaluatedInTurnKeepOffTheirOwnStarts) {
+  BancRegles b;
+  std::vector<std::uint32_t> parDuree;
+  for (const std::int32_t duree : {1, 2, 3}) {
+    parDuree.push_back(b.m.AjouterCours({.Duree = duree}));
+    b.m.AjouterLien(parDuree.back(), GenreClasse, 1, Hebdo::Annee);
+    b.m.AjouterLien(parDuree.back(), GenreClasse, 2, Hebdo::Annee);
+  }
+  // Class 1 holds places 23-24, class 2 place 33.
+  const std::uint32_t premier =
+      b.m.AjouterCours({.Duree = 2, .Place = 23, .Etat = Pose, .DomaineCours = S({1, 2})});
+  b.m.AjouterLien(premier, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t second =
+      b.m.AjouterCours({.Duree = 1, .Place = 33, .Etat = Pose, .DomaineCours = S({1, 2})});
+  b.m.AjouterLien(second, GenreClasse, 2, Hebdo::Annee);
+  b.Preparer();
+  const TRaisons pose = R({45, 47});
+  for (const std::int32_t duree : {2, 1, 3, 2}) {
+    b.Evaluer(parDuree[static_cast<std::size_t>(duree - 1)]);
+    for (const std::int32_t place : {20, 21, 22, 23, 24, 25, 26, 30, 31, 32, 33, 34, 35}) {
+      // A start overlapping 23-24 or 33.
+      const bool occupee = (place + duree - 1 >= 23 && place <= 24) ||
+                           (place + duree - 1 >= 33 && place <= 33);
+      for (const int semaine : {1, 2}) {
+        const std::string nom = "length " + std::to_string(duree) + ", week " +
+                                std::to_string(semaine) + ", place " + std::to_string(place);
+        EXPECT_EQ(b.valeurs->Raisons(place, Hebdo::Seule(semaine)) & R({45, 47, 48, 49}),
+                  occupee ? pose : 0)
+            << nom;
+        EXPECT_EQ(b.valeurs->EstSemainePossible(semaine, place), !occupee) << nom;
+      }
+    }
+  }
+}
+
 // Evaluated at one place, a course meets the linked courses of the day of
 // that place, up to its first and last places, and not those of the days
 // around.

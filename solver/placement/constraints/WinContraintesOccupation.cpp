@@ -76,16 +76,18 @@ TContrainteNonSimultaneiteRessource::RaisonsEffectives() const {
     std::int32_t f, int r, const TRaisonsEffectives& raisons,
     const TValeursPlaces::TDeuxRaisonsPreparees& preparees) {
   TEtendue* etendue = Etendue(d, f, r);
-  if (etendue != nullptr && etendue->Generation == Generation_ && (v & ~etendue->Semaines) == 0) {
-    ZEM_ASSERT_MSG(MarqueTenue(valeurs, semaines, lie, d, raisons),
-                   "a linked course of a span marked finds its starts marked impossible");
-    return;
-  }
-  valeurs.InterdireCouvrantDeuxRaisons(preparees, v, d, r, f);
   if (etendue != nullptr) {
+    if (etendue->Generation == Generation_ && (v & ~etendue->Semaines) == 0) {
+      ZEM_ASSERT_MSG(MarqueTenue(valeurs, semaines, lie, d, raisons),
+                     "a linked course of a span marked finds its starts marked impossible");
+      return;
+    }
+    // Noted before the marks are written, which could otherwise be the
+    // span's own fields: nothing of the span stays to be kept across them.
     etendue->Semaines = etendue->Generation == Generation_ ? etendue->Semaines | v : v;
     etendue->Generation = Generation_;
   }
+  valeurs.InterdireCouvrantDeuxRaisons(preparees, v, d, r, f);
 }
 
 void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeurs,
@@ -125,7 +127,7 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
   ValablesConnues_ = true;
   ZEM_ASSERT_MSG(MarquesValables(valeurs, c, raisons),
                  "the values and the mask stay those of the marks for the whole walk");
-  if (!Rapide_ || lie >= Marques_.Semaines.size()) {
+  if (!Rapide_ || lie >= Marques_.Restantes.size()) {
     valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
     return;
   }
@@ -164,8 +166,12 @@ template <bool Marques>
   const int r = raisons.SelonEtat(etat);
   const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
   const TSemaines v = semaines & propres;
-  ZEM_ASSERT(!Marques || (Rapide_ && lie < Marques_.Semaines.size()));
-  const bool noter = Marques || (Rapide_ && lie < Marques_.Semaines.size());
+  ZEM_ASSERT(!Marques || (Rapide_ && lie < Marques_.Restantes.size()));
+  const bool noter = Marques || (Rapide_ && lie < Marques_.Restantes.size());
+  // Met in none of its own weeks, the linked course marks nothing in them:
+  // noted with those met. Taken before the marks, to keep one word across
+  // them.
+  const TSemaines note = semaines | ~propres;
   if (v != 0) {
     const std::int32_t f = d + m.Duree[lie] - 1;
     if (noter)
@@ -173,10 +179,8 @@ template <bool Marques>
     else
       valeurs.InterdireCouvrantDeuxRaisons(preparees, v, d, r, f);
   }
-  // Met in none of its own weeks, the linked course marks nothing in them:
-  // noted with those met.
-  if constexpr (Marques) return semaines | ~propres;
-  if (noter) Marques_.Noter(lie, semaines | ~propres);
+  if constexpr (Marques) return note;
+  if (noter) Marques_.Noter(lie, note);
   return 0;
 }
 
@@ -241,9 +245,10 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   TParcoursNonMarques parcours{valeurs, m, semaines, raisons, {}};
   bool prepare = false;
   // The marks hold every course of the model once asked: a prepared link's
-  // course is one. Without marks, every link met goes to the values.
+  // course is one. Without marks, every link met goes to the values. Read
+  // as the weeks of each course not marked.
   TSemaines* const marques =
-      Rapide_ && Marques_.Semaines.size() >= m.Duree.size() ? Marques_.Semaines.data() : nullptr;
+      Rapide_ && Marques_.Restantes.size() >= m.Duree.size() ? Marques_.Restantes.data() : nullptr;
   // The courses noted, as the walk notes them.
   std::uint32_t* const notees = Marques_.Notees.data();
   std::size_t nombreNotees = Marques_.NombreNotees;
@@ -263,7 +268,7 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
       const TSemaines v = semaines & p->Semaines;
       if constexpr (Marques) {
         ZEM_ASSERT(p->Cours < m.Duree.size());
-        if ((v & ~marques[p->Cours]) == 0) continue;
+        if ((v & marques[p->Cours]) == 0) continue;
       } else if (v == 0) {
         continue;
       }
@@ -274,13 +279,12 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   const auto parcourir = [&]<bool Marques, bool Jour>() {
     for (const TLienPrepare* p = suivant.template operator()<Marques, Jour>(prepares.data());
          p != fin; p = suivant.template operator()<Marques, Jour>(p + 1)) {
-      if (!prepare)
-        parcours.Preparees = valeurs.PreparerDeuxRaisons(raisons.Occupe, c.Masque, c.Duree);
+      if (!prepare) parcours.Preparees = Preparees(valeurs, c, raisons.Occupe);
       prepare = true;
       const TSemaines note = AppliquerAuCoursNonMarque<Marques>(parcours, *p);
       if constexpr (Marques)
         TSemainesNotees::Noter(marques, notees, nombreNotees, p->Cours, note);
-      ZEM_ASSERT_MSG(Marques_.Semaines.data() == marques || marques == nullptr,
+      ZEM_ASSERT_MSG(Marques_.Restantes.data() == marques || marques == nullptr,
                      "the marks stay where the walk reads them");
     }
   };
@@ -317,6 +321,8 @@ bool TContrainteNonSimultaneiteRessource::ComparerMarques(const TValeursPlaces& 
                                                           const TRaisonsEffectives& raisons) {
   // Set with the values (their diagnostics are given as they are reset).
   Rapide_ = valeurs.Diagnostics() == nullptr && !valeurs.MarqueSesPlaces();
+  // Taken again, as the way of marking is.
+  PrepareesConnues_ = false;
   Marques_.Agrandir(c.Modele().Duree.size());
   const TGeometrie& g = c.Geometrie;
   // Spans up to a number of places (longer ones are marked each time),

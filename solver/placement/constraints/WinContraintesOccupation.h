@@ -101,35 +101,44 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // (each resource has its own): a linked course met again in those weeks
   // marks nothing more, its span, its own weeks and its reasons being
   // those of the first meeting.
-  // Week sets by key, none noted but those added since they were last
-  // forgotten: a walk reads an entry as one word, and forgetting them all
-  // clears only the entries noted (a few dozen of a table of every course).
+  // Week sets by key, noted since they were last forgotten, each held as the
+  // weeks it lacks (every week for a key not noted): a walk reads an entry
+  // as one word, and finds whether the weeks met are all noted in one AND;
+  // forgetting them all restores only the entries noted (a few dozen of a
+  // table of every course).
   struct TSemainesNotees {
-    std::vector<TSemaines> Semaines;
+    // The entry of a key with no week noted.
+    static constexpr TSemaines Aucune = ~TSemaines{0};
+    // By key, the weeks not noted.
+    std::vector<TSemaines> Restantes;
     // The keys noted are the first NombreNotees of a list as long as the
     // table, each key being noted once until forgotten.
     std::vector<std::uint32_t> Notees;
     std::size_t NombreNotees = 0;
-    // Never with no week: a key noted holds some.
+    // Never with no week: a key noted lacks some.
     void Noter(std::size_t cle, TSemaines semaines) {
-      Noter(Semaines.data(), Notees.data(), NombreNotees, cle, semaines);
+      Noter(Restantes.data(), Notees.data(), NombreNotees, cle, semaines);
     }
     // The same on the tables and the number noted as a walk holds them.
-    static void Noter(TSemaines* table, std::uint32_t* notees, std::size_t& nombre,
+    static void Noter(TSemaines* restantes, std::uint32_t* notees, std::size_t& nombre,
                       std::size_t cle, TSemaines semaines) {
       ZEM_ASSERT(semaines != 0);
-      TSemaines& s = table[cle];
-      if (s == 0) notees[nombre++] = static_cast<std::uint32_t>(cle);
-      s |= semaines;
+      TSemaines& s = restantes[cle];
+      if (s == Aucune) notees[nombre++] = static_cast<std::uint32_t>(cle);
+      s &= ~semaines;
+    }
+    // Whether every week of the set is noted for the key.
+    bool Tenues(std::size_t cle, TSemaines semaines) const {
+      return (semaines & Restantes[cle]) == 0;
     }
     void Oublier() {
-      for (std::size_t i = 0; i < NombreNotees; ++i) Semaines[Notees[i]] = 0;
+      for (std::size_t i = 0; i < NombreNotees; ++i) Restantes[Notees[i]] = Aucune;
       NombreNotees = 0;
     }
     // At least n entries, those noted kept.
     void Agrandir(std::size_t n) {
-      if (Semaines.size() >= n) return;
-      Semaines.resize(n, 0);
+      if (Restantes.size() >= n) return;
+      Restantes.resize(n, Aucune);
       Notees.resize(n);
     }
   };
@@ -166,12 +175,12 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // Whether the linked course met in the weeks is found marked: nothing to
   // do with it again.
   bool DejaMarque(std::uint32_t lie, TSemaines semaines) const {
-    if (!Rapide_ || lie >= Marques_.Semaines.size()) return false;
-    return (semaines & ~Marques_.Semaines[lie]) == 0;
+    if (!Rapide_ || lie >= Marques_.Restantes.size()) return false;
+    return Marques_.Tenues(lie, semaines);
   }
   // The linked course's starts marked in the weeks (added to those noted).
   void NoterMarque(std::uint32_t lie, TSemaines semaines) {
-    if (!Rapide_ || lie >= Marques_.Semaines.size()) return;
+    if (!Rapide_ || lie >= Marques_.Restantes.size()) return;
     Marques_.Noter(lie, semaines);
   }
   // What a linked course found marked would mark, found marked indeed.
@@ -223,6 +232,23 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   int DureeMarquee_ = -1;
   bool AvecMasque_ = false;
   std::vector<TSemaines> MasqueMarque_;
+  // What the values' marks of the occupation read of the values, of the
+  // mask's weeks, of the duration and of the reason of an occupied place:
+  // the marks stand for all of them, and so does it while they are not
+  // asked again in full, taken at the first walk that marks (the mask set
+  // anew at each walk, each resource having its own).
+  TValeursPlaces::TDeuxRaisonsPreparees Preparees_;
+  bool PrepareesConnues_ = false;
+  const TValeursPlaces::TDeuxRaisonsPreparees& Preparees(const TValeursPlaces& valeurs,
+                                                         const TContexteContraintesCours& c,
+                                                         int occupe) {
+    ZEM_ASSERT(ValablesConnues_ && MarquesValables(valeurs, c, RaisonsEffectives()) &&
+               occupe == RaisonsMarquees_.Occupe);
+    if (!PrepareesConnues_) Preparees_ = valeurs.PreparerDeuxRaisons(occupe, c.Masque, c.Duree);
+    PrepareesConnues_ = true;
+    Preparees_.Masque = c.Masque;
+    return Preparees_;
+  }
 };
 
 class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCours {
