@@ -380,6 +380,66 @@ TEST(TContraintesMatieres, ADayMaximumTheCoursePassesAloneRefusesEveryDay) {
   }
 }
 
+// French and Maths never on one day, French on Monday at 2: the evaluated
+// course, Maths in the weeks it teaches it, has Monday refused there and
+// only there. A course that is no parent weighs one presence at each start
+// of every week it holds places in; a parent, only in the weeks one of its
+// children teaches a subject of the pair (here its Maths child's, week 1),
+// its Physics child's weeks alone weighing nothing.
+TEST(TContraintesMatieres, TheSameDayRefusesTheDayOfTheOtherSubjectInTheWeeksOfThePair) {
+  struct Cas {
+    std::string nom;
+    bool parent;
+    std::int32_t duree;
+    // The weeks of the French course's link.
+    TSemaines francais;
+    std::vector<bool> refusees;  // Monday, weeks 1 and 2
+  };
+  const std::vector<Cas> cas{
+      {"a course of one place, French in both weeks", false, 1, Hebdo::Annee, {true, true}},
+      {"a course of two places, French in week 1", false, 2, S({1}), {true, false}},
+      {"a course of one place, French in week 2", false, 1, S({2}), {false, true}},
+      {"a parent teaching Maths in week 1", true, 2, Hebdo::Annee, {true, false}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    BancRegles b;
+    b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeJournee));
+    b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeJournee));
+    std::uint32_t cours = 0;
+    if (c.parent) {
+      cours = b.m.AjouterCours({.Duree = c.duree, .Parente = CoursParent});
+      b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+      std::int32_t decalage = 0;
+      for (const auto& [matiere, semaines] :
+           {std::pair<std::uint32_t, TSemaines>{Physique, Hebdo::Annee}, {Maths, S({1})}}) {
+        const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
+                                                     .Parente = CoursFils,
+                                                     .CoursPere = cours,
+                                                     .Place = decalage++,
+                                                     .Matiere = matiere});
+        b.m.AjouterLien(fils, GenreClasse, 1, semaines);
+      }
+    } else {
+      cours = b.m.AjouterCours({.Duree = c.duree, .Matiere = Maths});
+      b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    }
+    const std::uint32_t francais = b.m.AjouterCours(
+        {.Duree = 1, .Place = 2, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Francais});
+    b.m.AjouterLien(francais, GenreClasse, 1, c.francais);
+    b.Preparer();
+    b.Evaluer(cours);
+    for (const int semaine : {1, 2}) {
+      const bool refusee = c.refusees[static_cast<std::size_t>(semaine - 1)];
+      // Every start of Monday, and no start of Tuesday.
+      for (const std::int32_t place : {0, 3, 10 - c.duree})
+        EXPECT_EQ((b.valeurs->Raisons(place, Hebdo::Seule(semaine)) & R({15})) != 0, refusee)
+            << "week " << semaine << ", place " << place;
+      EXPECT_EQ(b.valeurs->Raisons(13, Hebdo::Seule(semaine)) & R({15}), 0u) << "week " << semaine;
+    }
+  }
+}
+
 // Courses of other pairs of as many subjects, evaluated in turn, each meet
 // the linked courses of their own pairs' subjects: French and Maths never
 // on one day, Physics and English (4) never on one day; French on Monday,

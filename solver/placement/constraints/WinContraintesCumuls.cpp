@@ -1030,6 +1030,16 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   // The weeks whose every counter of the day table is 1 or more as written
   // here (1 at every place, then the values of the starts at each day).
   SemainesSures_ = ecrireTables && enUsage[TableJournee] && Variante_ != 1 ? semaines : 0;
+  // Counted by day under a limit of one, a course weighing one presence at
+  // every start of a week it holds places in gives every start the value 1,
+  // as a day given none: the days keep the values just filled in, and no
+  // week's values need working out. (The invariants' build works them out
+  // still, and checks them against these.)
+  const bool presences = DecomptesParJour_ && !longueurs && !paires && limiteJour == 1 &&
+                         UnePresenceParDebut();
+#ifndef ZEM_INVARIANTS
+  if (presences) return;
+#endif
   if (longueurs) {
     if (!joursRepris) {
       // The two weeks of each pair share their values here, the tables'
@@ -1198,6 +1208,14 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     }
   });
   if (DecomptesParJour_ && paires && !longueurs) PartagerDebutsDesJours(semaines);
+#ifdef ZEM_INVARIANTS
+  ZEM_ASSERT_MSG(!presences || (DebutsJournee_.empty() &&
+                                std::all_of(DebutsDesJours_.begin(), DebutsDesJours_.end(),
+                                            [](std::int32_t d) { return d == -1; }) &&
+                                std::all_of(MinimumsDesJours_.begin(), MinimumsDesJours_.end(),
+                                            [](std::int32_t m) { return m == 1; })),
+                 "one presence at every start under a limit of one gives every start 1");
+#endif
   // Counters kept by day leave the tables alone.
   if (Variante_ != 1 || !ecrireTables) return;
   // The two weeks of a fortnight share their counters: each place takes the

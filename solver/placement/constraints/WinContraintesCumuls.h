@@ -142,6 +142,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // every preparation of the rule: the values of the starts are then kept
   // as above.
   virtual bool ContributionSelonRepartition() const { return ContributionEstRepartition(); }
+  // Whether ContributionCours weighs the course exactly one presence, in
+  // the day's count, at every start of every week it holds places in.
+  virtual bool UnePresenceParDebut() const { return false; }
   std::int32_t LimiteMatin() const { return LimiteMatin_; }
   std::int32_t LimiteApresMidi() const { return LimiteApresMidi_; }
   std::int32_t LimiteJour() const { return LimiteJour_; }

@@ -749,6 +749,10 @@ bool TContrainteIncompatibiliteMatiere::ContributionSelonRepartition() const {
   return ContexteCours().Parente != CoursParent;
 }
 
+bool TContrainteIncompatibiliteMatiere::UnePresenceParDebut() const {
+  return ContributionSelonRepartition() && ContexteCours().Duree > 0;
+}
+
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {
   LieMatiere1_ = Couple_.CoursLieEnseigneMatiere1();
   LieMatiere2_ = Couple_.CoursLieEnseigneMatiere2();
