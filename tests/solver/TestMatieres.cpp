@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "BancRegles.h"
+#include "solver/placement/CustomDiagnostics.h"
+#include "solver/placement/violations/WinDefViolations.h"
+#include "solver/placement/violations/WinGestionViolationBase.h"
+#include "solver/placement/violations/WinValeursPlacesAssouplies.h"
 
 namespace zem {
 namespace {
@@ -380,12 +385,23 @@ TEST(TContraintesMatieres, ADayMaximumTheCoursePassesAloneRefusesEveryDay) {
   }
 }
 
+// Diagnostics that keep nothing: the values that note them are counted
+// place by place.
+class TDiagnosticsMuets : public TCustomDiagnostics {
+ public:
+  void Reinitialiser(const TContexteContraintes&) override {}
+  void NoterRaisonSemaine(int, int, int, bool, std::int32_t, std::int32_t) override {}
+  void NoterRaisonSemaines(TSemaines, int, int, bool, std::int32_t, std::int32_t) override {}
+  void NoterRaisonPlaces(TSemaines, int, int, int) override {}
+};
+
 // French and Maths never on one day, French on Monday at 2: the evaluated
 // course, Maths in the weeks it teaches it, has Monday refused there and
-// only there. A course that is no parent weighs one presence at each start
-// of every week it holds places in; a parent, only in the weeks one of its
-// children teaches a subject of the pair (here its Maths child's, week 1),
-// its Physics child's weeks alone weighing nothing.
+// only there, whether its values note diagnostics or not. A course that is
+// no parent weighs one presence at each start of every week it holds places
+// in; a parent, only in the weeks one of its children teaches a subject of
+// the pair (here its Maths child's, week 1), its Physics child's weeks alone
+// weighing nothing.
 TEST(TContraintesMatieres, TheSameDayRefusesTheDayOfTheOtherSubjectInTheWeeksOfThePair) {
   struct Cas {
     std::string nom;
@@ -428,15 +444,42 @@ TEST(TContraintesMatieres, TheSameDayRefusesTheDayOfTheOtherSubjectInTheWeeksOfT
         {.Duree = 1, .Place = 2, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Francais});
     b.m.AjouterLien(francais, GenreClasse, 1, c.francais);
     b.Preparer();
-    b.Evaluer(cours);
-    for (const int semaine : {1, 2}) {
-      const bool refusee = c.refusees[static_cast<std::size_t>(semaine - 1)];
-      // Every start of Monday, and no start of Tuesday.
-      for (const std::int32_t place : {0, 3, 10 - c.duree})
-        EXPECT_EQ((b.valeurs->Raisons(place, Hebdo::Seule(semaine)) & R({15})) != 0, refusee)
-            << "week " << semaine << ", place " << place;
-      EXPECT_EQ(b.valeurs->Raisons(13, Hebdo::Seule(semaine)) & R({15}), 0u) << "week " << semaine;
+    // Every start of Monday refused in the weeks expected, and no start of
+    // Tuesday.
+    const auto verifier = [&](const std::function<bool(int, std::int32_t)>& refusee) {
+      for (const int semaine : {1, 2}) {
+        for (const std::int32_t place : {0, 3, 10 - c.duree})
+          EXPECT_EQ(refusee(semaine, place), c.refusees[static_cast<std::size_t>(semaine - 1)])
+              << "week " << semaine << ", place " << place;
+        EXPECT_FALSE(refusee(semaine, 13)) << "week " << semaine;
+      }
+    };
+    TDiagnosticsMuets diagnostics;
+    TCustomDiagnostics* const avec = &diagnostics;
+    for (TCustomDiagnostics* const notes : {static_cast<TCustomDiagnostics*>(nullptr), avec}) {
+      SCOPED_TRACE(notes == nullptr ? "plain values" : "values noting diagnostics");
+      b.Evaluer(cours, ModeNormal, 0, notes);
+      verifier([&](int semaine, std::int32_t place) {
+        return (b.valeurs->Raisons(place, Hebdo::Seule(semaine)) & R({15})) != 0;
+      });
+      // Noted, the start at which the course would overlap French is left
+      // to the overlap.
+      if (notes != nullptr) {
+        for (const int semaine : {1, 2})
+          EXPECT_EQ(b.valeurs->Raisons(2, Hebdo::Seule(semaine)) & R({15}), 0u)
+              << "week " << semaine;
+      }
     }
+    // Values that may relax the rules mark their places their own way.
+    SCOPED_TRACE("values that may relax the rules");
+    auto jeu = WinDefViolations::CreerAssouplissements();
+    TGestionViolationsBase gestion(b.m, *jeu);
+    TValeursPlacesAssouplies assouplies(b.m.Geometrie, b.index, b.reserve, *jeu, gestion);
+    gestion.Rouvrir(true);
+    b.jeu->EvaluerCours(cours, b.index.Semaines(), ModeNormal, assouplies, 0, nullptr);
+    verifier([&](int semaine, std::int32_t place) {
+      return !assouplies.EstSemainePossible(semaine, place);
+    });
   }
 }
 

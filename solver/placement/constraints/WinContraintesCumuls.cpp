@@ -138,6 +138,48 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
   CumulsEcrits_ = 0;
   PartiesVides_ = false;
   JourneesCumulees_ = {};
+  // The sums of the last preparation's days emptied, where it kept some.
+  if (CellulesSommees_ != 0) {
+    std::fill_n(SommesJournees_.begin(), CellulesSommees_, 0);
+    CellulesSommees_ = 0;
+  }
+  SommerJournees_ = false;
+}
+
+void TContrainteCumulDemiJournee::SommerJournee(int semaine, int jour, std::int32_t montant) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const int rang = c.Index().Rang(semaine);
+  const int cellule = rang * c.Geometrie.NombreJours + jour;
+  if (rang < 0 || cellule >= 256) {
+    AjouterAuJour(CumulJournee, semaine, jour, montant, {});
+    return;
+  }
+  const auto k = static_cast<std::size_t>(cellule);
+  SommesJournees_[k] += montant;
+  CellulesSommees_ = std::max(CellulesSommees_, k + 1);
+}
+
+void TContrainteCumulDemiJournee::VerserSommesJournees(int cellule) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const int jours = c.Geometrie.NombreJours;
+  if (jours <= 0) return;
+  TCumulParPlace& cumul = *Cumuls_[CumulJournee];
+  const auto verser = [&](std::size_t k) {
+    const std::int64_t somme = SommesJournees_[k];
+    if (somme == 0) return;
+    SommesJournees_[k] = 0;
+    CumulsEcrits_ |= static_cast<std::uint8_t>(1u << CumulJournee);
+    const int i = static_cast<int>(k);
+    cumul.AjouterJour(
+        c.Index().Semaine(i / jours), i % jours,
+        static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande)), {});
+  };
+  if (cellule >= 0) {
+    if (static_cast<std::size_t>(cellule) < CellulesSommees_)
+      verser(static_cast<std::size_t>(cellule));
+    return;
+  }
+  for (std::size_t k = 0; k < CellulesSommees_; ++k) verser(k);
 }
 
 void TSemainesParCours::Vider() {
@@ -1642,8 +1684,13 @@ void TContrainteCumulDemiJournee::AjouterParties(TSemaines semaines, std::int32_
       AjouterAuJour(CumulMidiMatin, semaine, jour, b[RDJ::PartieMidiMatin], table);
       AjouterAuJour(CumulMidiApresMidi, semaine, jour, b[RDJ::PartieMidiApresMidi], table);
       if (LimiteJour_ != 0) {
-        AjouterAuJour(CumulJournee, semaine, jour, b[RDJ::PartieTout], table);
-        if (b[RDJ::PartieTout] != 0) NoterJourneeCumulee(c.Index().Rang(semaine), jour);
+        const std::int32_t tout = b[RDJ::PartieTout];
+        // Added to every place of the day, a part may go to the day's sum.
+        if (SommerJournees_ && tout > 0 && table.empty())
+          SommerJournee(semaine, jour, tout);
+        else
+          AjouterAuJour(CumulJournee, semaine, jour, tout, table);
+        if (tout != 0) NoterJourneeCumulee(c.Index().Rang(semaine), jour);
       }
     };
     ajouter(w);
@@ -1772,6 +1819,8 @@ void TContrainteCumulDemiJournee::InitialiserEtMarquerJournees(
   Initialiser(0, 0, false, semainesInitiales, limiteJour);
   ParJourDemande_ = false;
   if (!DecomptesParJour_) {
+    // Read place by place, the cumul takes the days' sums.
+    VerserSommesJournees(-1);
     MarquerDepassements(valeurs, semaines, raisonMatinOuSoir, raisonApresMidi, raisonMatin,
                         raisonJour);
     return;
@@ -1823,7 +1872,8 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
                     : std::span<const std::int32_t>{DebutsJournee_}.subspan(
                           static_cast<std::size_t>(debut), NombreDebuts_);
       const int kc = cumul.Index().Rang(w);
-      const std::int32_t montant = cumulee ? cumul.ValeurAuRang(kc, s0) : 0;
+      const std::int32_t montant =
+          cumulee ? MontantJournee(cumul.ValeurAuRang(kc, s0), cellule) : 0;
       // Only a part added to some places of a day, a link's day table
       // leaving the others out, makes a day's amounts differ: without one,
       // every day holds one amount at all its places.
@@ -1838,8 +1888,8 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
         const auto o = static_cast<std::size_t>(s - s0);
         egaux = egaux &&
                 journee.Valeur(w, s) == (o < initiales.size() ? initiales[o] : 1) &&
-                (cumulee || cumul.ValeurAuRang(kc, s) == 0) &&
-                (!uniforme || cumul.ValeurAuRang(kc, s) == montant);
+                (cumulee || MontantJournee(cumul.ValeurAuRang(kc, s), cellule) == 0) &&
+                (!uniforme || MontantJournee(cumul.ValeurAuRang(kc, s), cellule) == montant);
       }
       ZEM_ASSERT_MSG(egaux,
                      "the counters of a daily limit kept by day are those of its tables, and a "
@@ -1859,6 +1909,8 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
       LigneJour_.assign(places, 1);
       std::copy(initiales.begin(), initiales.end(), LigneJour_.begin());
       journee.AffecterPlaces(w, s0, LigneJour_);
+      // Read place by place, the cumul takes the day's sum.
+      if (cellule < 256) VerserSommesJournees(static_cast<int>(cellule));
       journee.AppliquerDecomptesCumul(w, s0, s1, source, true, raison, cumul);
     });
   }

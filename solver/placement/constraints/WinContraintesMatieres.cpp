@@ -731,6 +731,7 @@ void TContrainteIncompatibiliteMatiere::PrendreValeursIntermediaires(TValeursPla
   CompteursDifferes_ = demiJournee == 0 && jour != 0;
   if (CompteursDifferes_) {
     DefinirLimites(0, 0, false, jour);
+    SommerJourneesJusquALaConclusion();
     SemainesDifferees_ = semaines;
   } else {
     Initialiser(demiJournee, demiJournee, false, semaines, jour);
