@@ -1877,9 +1877,10 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
       // Only a part added to some places of a day, a link's day table
       // leaving the others out, makes a day's amounts differ: without one,
       // every day holds one amount at all its places.
+      // (Each place's amount with the day's sum, as the day's first.)
       bool uniforme = true;
       for (std::int32_t s = s0 + 1; cumulee && inegaux && uniforme && s <= s1; ++s)
-        uniforme = cumul.ValeurAuRang(kc, s) == montant;
+        uniforme = MontantJournee(cumul.ValeurAuRang(kc, s), cellule) == montant;
 #ifdef ZEM_INVARIANTS
       // The tables are written as well in this build: the counters kept by
       // day are theirs, and a day never added to holds nothing.
