@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "BancRegles.h"
+#include "solver/placement/CustomDiagnostics.h"
+#include "solver/placement/violations/WinDefViolations.h"
+#include "solver/placement/violations/WinGestionViolationBase.h"
+#include "solver/placement/violations/WinValeursPlacesAssouplies.h"
 
 namespace zem {
 namespace {
@@ -377,6 +382,104 @@ TEST(TContraintesMatieres, ADayMaximumTheCoursePassesAloneRefusesEveryDay) {
     else
       b.Verifier({{1, 3, Imp, R({25})}, {1, 12, -20}, {1, 27, 0}, {1, 48, 0}},
                  "one place against a maximum of one");
+  }
+}
+
+// Diagnostics that keep nothing: the values that note them are counted
+// place by place.
+class TDiagnosticsMuets : public TCustomDiagnostics {
+ public:
+  void Reinitialiser(const TContexteContraintes&) override {}
+  void NoterRaisonSemaine(int, int, int, bool, std::int32_t, std::int32_t) override {}
+  void NoterRaisonSemaines(TSemaines, int, int, bool, std::int32_t, std::int32_t) override {}
+  void NoterRaisonPlaces(TSemaines, int, int, int) override {}
+};
+
+// French and Maths never on one day, French on Monday at 2: the evaluated
+// course, Maths in the weeks it teaches it, has Monday refused there and
+// only there, whether its values note diagnostics or not. A course that is
+// no parent weighs one presence at each start of every week it holds places
+// in; a parent, only in the weeks one of its children teaches a subject of
+// the pair (here its Maths child's, week 1), its Physics child's weeks alone
+// weighing nothing.
+TEST(TContraintesMatieres, TheSameDayRefusesTheDayOfTheOtherSubjectInTheWeeksOfThePair) {
+  struct Cas {
+    std::string nom;
+    bool parent;
+    std::int32_t duree;
+    // The weeks of the French course's link.
+    TSemaines francais;
+    std::vector<bool> refusees;  // Monday, weeks 1 and 2
+  };
+  const std::vector<Cas> cas{
+      {"a course of one place, French in both weeks", false, 1, Hebdo::Annee, {true, true}},
+      {"a course of two places, French in week 1", false, 2, S({1}), {true, false}},
+      {"a course of one place, French in week 2", false, 1, S({2}), {false, true}},
+      {"a parent teaching Maths in week 1", true, 2, Hebdo::Annee, {true, false}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    BancRegles b;
+    b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeJournee));
+    b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeJournee));
+    std::uint32_t cours = 0;
+    if (c.parent) {
+      cours = b.m.AjouterCours({.Duree = c.duree, .Parente = CoursParent});
+      b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+      std::int32_t decalage = 0;
+      for (const auto& [matiere, semaines] :
+           {std::pair<std::uint32_t, TSemaines>{Physique, Hebdo::Annee}, {Maths, S({1})}}) {
+        const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
+                                                     .Parente = CoursFils,
+                                                     .CoursPere = cours,
+                                                     .Place = decalage++,
+                                                     .Matiere = matiere});
+        b.m.AjouterLien(fils, GenreClasse, 1, semaines);
+      }
+    } else {
+      cours = b.m.AjouterCours({.Duree = c.duree, .Matiere = Maths});
+      b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    }
+    const std::uint32_t francais = b.m.AjouterCours(
+        {.Duree = 1, .Place = 2, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Francais});
+    b.m.AjouterLien(francais, GenreClasse, 1, c.francais);
+    b.Preparer();
+    // Every start of Monday refused in the weeks expected, and no start of
+    // Tuesday.
+    const auto verifier = [&](const std::function<bool(int, std::int32_t)>& refusee) {
+      for (const int semaine : {1, 2}) {
+        for (const std::int32_t place : {0, 3, 10 - c.duree})
+          EXPECT_EQ(refusee(semaine, place), c.refusees[static_cast<std::size_t>(semaine - 1)])
+              << "week " << semaine << ", place " << place;
+        EXPECT_FALSE(refusee(semaine, 13)) << "week " << semaine;
+      }
+    };
+    TDiagnosticsMuets diagnostics;
+    TCustomDiagnostics* const avec = &diagnostics;
+    for (TCustomDiagnostics* const notes : {static_cast<TCustomDiagnostics*>(nullptr), avec}) {
+      SCOPED_TRACE(notes == nullptr ? "plain values" : "values noting diagnostics");
+      b.Evaluer(cours, ModeNormal, 0, notes);
+      verifier([&](int semaine, std::int32_t place) {
+        return (b.valeurs->Raisons(place, Hebdo::Seule(semaine)) & R({15})) != 0;
+      });
+      // Noted, the start at which the course would overlap French is left
+      // to the overlap.
+      if (notes != nullptr) {
+        for (const int semaine : {1, 2})
+          EXPECT_EQ(b.valeurs->Raisons(2, Hebdo::Seule(semaine)) & R({15}), 0u)
+              << "week " << semaine;
+      }
+    }
+    // Values that may relax the rules mark their places their own way.
+    SCOPED_TRACE("values that may relax the rules");
+    auto jeu = WinDefViolations::CreerAssouplissements();
+    TGestionViolationsBase gestion(b.m, *jeu);
+    TValeursPlacesAssouplies assouplies(b.m.Geometrie, b.index, b.reserve, *jeu, gestion);
+    gestion.Rouvrir(true);
+    b.jeu->EvaluerCours(cours, b.index.Semaines(), ModeNormal, assouplies, 0, nullptr);
+    verifier([&](int semaine, std::int32_t place) {
+      return !assouplies.EstSemainePossible(semaine, place);
+    });
   }
 }
 

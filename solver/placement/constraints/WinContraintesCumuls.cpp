@@ -138,6 +138,48 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
   CumulsEcrits_ = 0;
   PartiesVides_ = false;
   JourneesCumulees_ = {};
+  // The sums of the last preparation's days emptied, where it kept some.
+  if (CellulesSommees_ != 0) {
+    std::fill_n(SommesJournees_.begin(), CellulesSommees_, 0);
+    CellulesSommees_ = 0;
+  }
+  SommerJournees_ = false;
+}
+
+void TContrainteCumulDemiJournee::SommerJournee(int semaine, int jour, std::int32_t montant) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const int rang = c.Index().Rang(semaine);
+  const int cellule = rang * c.Geometrie.NombreJours + jour;
+  if (rang < 0 || cellule >= 256) {
+    AjouterAuJour(CumulJournee, semaine, jour, montant, {});
+    return;
+  }
+  const auto k = static_cast<std::size_t>(cellule);
+  SommesJournees_[k] += montant;
+  CellulesSommees_ = std::max(CellulesSommees_, k + 1);
+}
+
+void TContrainteCumulDemiJournee::VerserSommesJournees(int cellule) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const int jours = c.Geometrie.NombreJours;
+  if (jours <= 0) return;
+  TCumulParPlace& cumul = *Cumuls_[CumulJournee];
+  const auto verser = [&](std::size_t k) {
+    const std::int64_t somme = SommesJournees_[k];
+    if (somme == 0) return;
+    SommesJournees_[k] = 0;
+    CumulsEcrits_ |= static_cast<std::uint8_t>(1u << CumulJournee);
+    const int i = static_cast<int>(k);
+    cumul.AjouterJour(
+        c.Index().Semaine(i / jours), i % jours,
+        static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande)), {});
+  };
+  if (cellule >= 0) {
+    if (static_cast<std::size_t>(cellule) < CellulesSommees_)
+      verser(static_cast<std::size_t>(cellule));
+    return;
+  }
+  for (std::size_t k = 0; k < CellulesSommees_; ++k) verser(k);
 }
 
 void TSemainesParCours::Vider() {
@@ -1030,6 +1072,16 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   // The weeks whose every counter of the day table is 1 or more as written
   // here (1 at every place, then the values of the starts at each day).
   SemainesSures_ = ecrireTables && enUsage[TableJournee] && Variante_ != 1 ? semaines : 0;
+  // Counted by day under a limit of one, a course weighing one presence at
+  // every start of a week it holds places in gives every start the value 1,
+  // as a day given none: the days keep the values just filled in, and no
+  // week's values need working out. (The invariants' build works them out
+  // still, and checks them against these.)
+  const bool presences = DecomptesParJour_ && !longueurs && !paires && limiteJour == 1 &&
+                         UnePresenceParDebut();
+#ifndef ZEM_INVARIANTS
+  if (presences) return;
+#endif
   if (longueurs) {
     if (!joursRepris) {
       // The two weeks of each pair share their values here, the tables'
@@ -1198,6 +1250,14 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     }
   });
   if (DecomptesParJour_ && paires && !longueurs) PartagerDebutsDesJours(semaines);
+#ifdef ZEM_INVARIANTS
+  ZEM_ASSERT_MSG(!presences || (DebutsJournee_.empty() &&
+                                std::all_of(DebutsDesJours_.begin(), DebutsDesJours_.end(),
+                                            [](std::int32_t d) { return d == -1; }) &&
+                                std::all_of(MinimumsDesJours_.begin(), MinimumsDesJours_.end(),
+                                            [](std::int32_t m) { return m == 1; })),
+                 "one presence at every start under a limit of one gives every start 1");
+#endif
   // Counters kept by day leave the tables alone.
   if (Variante_ != 1 || !ecrireTables) return;
   // The two weeks of a fortnight share their counters: each place takes the
@@ -1624,8 +1684,13 @@ void TContrainteCumulDemiJournee::AjouterParties(TSemaines semaines, std::int32_
       AjouterAuJour(CumulMidiMatin, semaine, jour, b[RDJ::PartieMidiMatin], table);
       AjouterAuJour(CumulMidiApresMidi, semaine, jour, b[RDJ::PartieMidiApresMidi], table);
       if (LimiteJour_ != 0) {
-        AjouterAuJour(CumulJournee, semaine, jour, b[RDJ::PartieTout], table);
-        if (b[RDJ::PartieTout] != 0) NoterJourneeCumulee(c.Index().Rang(semaine), jour);
+        const std::int32_t tout = b[RDJ::PartieTout];
+        // Added to every place of the day, a part may go to the day's sum.
+        if (SommerJournees_ && tout > 0 && table.empty())
+          SommerJournee(semaine, jour, tout);
+        else
+          AjouterAuJour(CumulJournee, semaine, jour, tout, table);
+        if (tout != 0) NoterJourneeCumulee(c.Index().Rang(semaine), jour);
       }
     };
     ajouter(w);
@@ -1754,6 +1819,8 @@ void TContrainteCumulDemiJournee::InitialiserEtMarquerJournees(
   Initialiser(0, 0, false, semainesInitiales, limiteJour);
   ParJourDemande_ = false;
   if (!DecomptesParJour_) {
+    // Read place by place, the cumul takes the days' sums.
+    VerserSommesJournees(-1);
     MarquerDepassements(valeurs, semaines, raisonMatinOuSoir, raisonApresMidi, raisonMatin,
                         raisonJour);
     return;
@@ -1805,13 +1872,15 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
                     : std::span<const std::int32_t>{DebutsJournee_}.subspan(
                           static_cast<std::size_t>(debut), NombreDebuts_);
       const int kc = cumul.Index().Rang(w);
-      const std::int32_t montant = cumulee ? cumul.ValeurAuRang(kc, s0) : 0;
+      const std::int32_t montant =
+          cumulee ? MontantJournee(cumul.ValeurAuRang(kc, s0), cellule) : 0;
       // Only a part added to some places of a day, a link's day table
       // leaving the others out, makes a day's amounts differ: without one,
       // every day holds one amount at all its places.
+      // (Each place's amount with the day's sum, as the day's first.)
       bool uniforme = true;
       for (std::int32_t s = s0 + 1; cumulee && inegaux && uniforme && s <= s1; ++s)
-        uniforme = cumul.ValeurAuRang(kc, s) == montant;
+        uniforme = MontantJournee(cumul.ValeurAuRang(kc, s), cellule) == montant;
 #ifdef ZEM_INVARIANTS
       // The tables are written as well in this build: the counters kept by
       // day are theirs, and a day never added to holds nothing.
@@ -1820,8 +1889,8 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
         const auto o = static_cast<std::size_t>(s - s0);
         egaux = egaux &&
                 journee.Valeur(w, s) == (o < initiales.size() ? initiales[o] : 1) &&
-                (cumulee || cumul.ValeurAuRang(kc, s) == 0) &&
-                (!uniforme || cumul.ValeurAuRang(kc, s) == montant);
+                (cumulee || MontantJournee(cumul.ValeurAuRang(kc, s), cellule) == 0) &&
+                (!uniforme || MontantJournee(cumul.ValeurAuRang(kc, s), cellule) == montant);
       }
       ZEM_ASSERT_MSG(egaux,
                      "the counters of a daily limit kept by day are those of its tables, and a "
@@ -1841,6 +1910,8 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
       LigneJour_.assign(places, 1);
       std::copy(initiales.begin(), initiales.end(), LigneJour_.begin());
       journee.AffecterPlaces(w, s0, LigneJour_);
+      // Read place by place, the cumul takes the day's sum.
+      if (cellule < 256) VerserSommesJournees(static_cast<int>(cellule));
       journee.AppliquerDecomptesCumul(w, s0, s1, source, true, raison, cumul);
     });
   }

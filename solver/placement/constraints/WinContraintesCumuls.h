@@ -6,6 +6,7 @@
 // a class count places, each week alone or the two weeks of a fortnight
 // together.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "solver/placement/Ensemble256.h"
+#include "solver/placement/ValeurPlace.h"
 #include "solver/placement/WinContexteContraintesCours.h"
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinValeursPlaces.h"
@@ -101,7 +103,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // morning or afternoon's with both half-days' (all four by default).
   void DefinirTables(bool matin, bool apresMidi, bool jour);
   // Whether a linked course was added to a cumul since the preparation.
-  bool CumulsEcrits() const { return CumulsEcrits_ != 0 || PartiesVides_; }
+  bool CumulsEcrits() const { return CumulsEcrits_ != 0 || PartiesVides_ || CellulesSommees_ != 0; }
   // The linked course's parts added to the cumuls of its day, for the weeks
   // it has not yet been counted in: a course the walk meets through several
   // links (its class's and that of a group holding the class) is counted
@@ -116,6 +118,12 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // weeks of the preparation, then MarquerDepassements. Where nobody reads
   // the counters afterwards they are kept by day, never written, and each
   // day is counted from its cumul's amount.
+  // A rule that concludes so says it at its preparation (after the
+  // engine's): until the conclusion, the day's parts that a link's day
+  // table leaves whole are then summed by day rather than written at each
+  // place of the day's cumul, which takes them only if it is read place by
+  // place.
+  void SommerJourneesJusquALaConclusion() { SommerJournees_ = true; }
   void InitialiserEtMarquerJournees(TValeursPlaces& valeurs, TSemaines semaines,
                                     TSemaines semainesInitiales, std::int32_t limiteJour,
                                     int raisonMatinOuSoir, int raisonApresMidi, int raisonMatin,
@@ -142,6 +150,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // every preparation of the rule: the values of the starts are then kept
   // as above.
   virtual bool ContributionSelonRepartition() const { return ContributionEstRepartition(); }
+  // Whether ContributionCours weighs the course exactly one presence, in
+  // the day's count, at every start of every week it holds places in.
+  virtual bool UnePresenceParDebut() const { return false; }
   std::int32_t LimiteMatin() const { return LimiteMatin_; }
   std::int32_t LimiteApresMidi() const { return LimiteApresMidi_; }
   std::int32_t LimiteJour() const { return LimiteJour_; }
@@ -518,6 +529,26 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void MarquerJourneesParJour(TValeursIntermediaires& journee, TSemaines semaines,
                               TIdentifiantsSource source, int raison);
   std::vector<std::int32_t> LigneJour_;
+  // While SommerJournees_: by evaluated week then day (rank times days plus
+  // day, the first 256), the sum of the day's parts added to every place
+  // of the day, not yet in the day's cumul; every cell from CellulesSommees_
+  // on holds 0. The parts are never negative: summed, then saturated, they
+  // give what the cumul's saturating sums would.
+  bool SommerJournees_ = false;
+  std::size_t CellulesSommees_ = 0;
+  std::array<std::int64_t, 256> SommesJournees_{};
+  // The day's amount of a cell at a place of the cumul, its sum with it.
+  std::int32_t MontantJournee(std::int32_t cumul, std::size_t cellule) const {
+    if (cellule >= SommesJournees_.size()) return cumul;
+    return ValeurPlace::Ajouter(cumul, static_cast<std::int32_t>(std::min<std::int64_t>(
+                                           SommesJournees_[cellule], ValeurPlace::PlusGrande)));
+  }
+  // A part added to every place of the day, to its cell's sum (to the
+  // cumul past the first 256 cells).
+  void SommerJournee(int semaine, int jour, std::int32_t montant);
+  // The sums of the days given over to the day's cumul (of the cell alone,
+  // or of every one: -1), which then holds them.
+  void VerserSommesJournees(int cellule);
   // Whether the values being marked keep the limits they meet, and so read
   // the extent of the violation given before each count (set as the marking
   // starts). Nothing else reads it, and a new application starts it afresh:

@@ -731,6 +731,7 @@ void TContrainteIncompatibiliteMatiere::PrendreValeursIntermediaires(TValeursPla
   CompteursDifferes_ = demiJournee == 0 && jour != 0;
   if (CompteursDifferes_) {
     DefinirLimites(0, 0, false, jour);
+    SommerJourneesJusquALaConclusion();
     SemainesDifferees_ = semaines;
   } else {
     Initialiser(demiJournee, demiJournee, false, semaines, jour);
@@ -747,6 +748,10 @@ TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCours(
 bool TContrainteIncompatibiliteMatiere::ContributionSelonRepartition() const {
   // PartiesMatieres gives the split itself to a course that is not a parent.
   return ContexteCours().Parente != CoursParent;
+}
+
+bool TContrainteIncompatibiliteMatiere::UnePresenceParDebut() const {
+  return ContributionSelonRepartition() && ContexteCours().Duree > 0;
 }
 
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {

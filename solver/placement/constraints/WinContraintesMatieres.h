@@ -82,6 +82,9 @@ class TContrainteIncompatibiliteMatiere final : public TContrainteCumulMatieres 
   // the pair: a course held by several classes prepares the pair of each
   // with the same values of its starts.
   bool ContributionSelonRepartition() const override;
+  // A course that is not a parent, of one place or more, weighs one
+  // presence at each of its starts.
+  bool UnePresenceParDebut() const override;
 
  private:
   bool LieMatiere1_ = false;
