@@ -194,6 +194,13 @@ class TEvaluationRessource {
   // The day without the course kept for the resource's day is forgotten: to
   // be called by every placement change touching the resource on that day.
   void InvaliderJour(std::uint8_t genre, std::uint32_t ressource, int jour);
+  // The same for every day of the grid at once: every move of a course asks
+  // it for each of its resources. Inline, a test of the key.
+  void InvaliderJours(std::uint8_t genre, std::uint32_t ressource) {
+    if (Cle_.Genre == genre && Cle_.Ressource == ressource && Cle_.Jour >= 0 &&
+        Cle_.Jour < Geometrie_.NombreJours)
+      InvaliderCache();
+  }
   // Forgets it whatever it holds.
   void InvaliderCache();
   // How many days without the course have been computed (for the tests of

@@ -824,6 +824,18 @@ TEST(EvaluationRessource, LeCacheDuJourSansLeCoursSuitLesChangementsDuJour) {
   e.MarquerOccupation(16, 17, S({1}));
   e.EvaluerPlace(cours, 1, 1, &masque, 4);
   EXPECT_EQ(e.CalculsSansCours(), n + 1);
+  // InvaliderJours forgets the resource's day whatever it is, and no other
+  // resource's: the kept day is on the last day of the grid here.
+  const std::int32_t fin = ecole.m.Geometrie.PlacesParSemaine - ecole.m.Geometrie.PlacesParJour;
+  e.EvaluerPlace(cours, 1, 1, &masque, fin);
+  const std::uint64_t k = e.CalculsSansCours();
+  e.InvaliderJours(GenreProfesseur, 1);
+  e.InvaliderJours(GenreClasse, 2);
+  e.EvaluerPlace(cours, 1, 1, &masque, fin + 1);
+  EXPECT_EQ(e.CalculsSansCours(), k);
+  e.InvaliderJours(GenreClasse, 1);
+  e.EvaluerPlace(cours, 1, 1, &masque, fin + 1);
+  EXPECT_EQ(e.CalculsSansCours(), k + 1);
 }
 
 TEST(EvaluationRessource, LesSemainesSontAppariees) {
