@@ -1141,8 +1141,8 @@ TEST(EvaluationRessource, APictureGivenAWholeImageIsTheOneItsMarksGive) {
   // Counts of week 9 (the third covered): day 1 worked morning and afternoon.
   std::vector<std::uint16_t> comptes(3 * 50, 0);
   for (const int q : {11, 12, 18}) comptes[static_cast<std::size_t>(100 + q)] = 1;
-  // One week of the image (its first days).
-  const std::vector<JourEvaluation> partie(image.begin(), image.begin() + 5);
+  // One week's days (the last week's), given for the first week alone.
+  const std::vector<JourEvaluation> partie(image.begin() + 10, image.end());
   using Suite = std::function<void(TEvaluationRessource&)>;
   const std::vector<std::pair<std::string, Suite>> cas{
       {"read at once", [](TEvaluationRessource&) {}},
