@@ -57,9 +57,10 @@ TEvaluationRessource::TEvaluationRessource(const TModelePlacement& modele,
     throw std::invalid_argument(
         "TEvaluationRessource : la grille doit avoir de 1 à 7 jours de 1 à 256 places");
   Jours_.resize(53 * static_cast<std::size_t>(Geometrie_.NombreJours));
-  for (std::size_t w = 1; w < RangsSemaines_.size(); ++w)
-    RangsSemaines_[w] = static_cast<std::uint8_t>(RangsSemaines_[w - 1] +
-                                                  (Hebdo::Contient(Semaines_, static_cast<int>(w - 1)) ? 1 : 0));
+  for (std::size_t w = 1; w < RangsSemaines_.size(); ++w) {
+    const bool avant = Hebdo::Contient(Semaines_, static_cast<int>(w - 1));
+    RangsSemaines_[w] = static_cast<std::uint8_t>(RangsSemaines_[w - 1] + (avant ? 1 : 0));
+  }
   JoursCouverts_ = static_cast<std::size_t>(Hebdo::Nombre(Semaines_)) *
                    static_cast<std::size_t>(Geometrie_.NombreJours);
   const TParametresRegles& p = modele.Parametres;
