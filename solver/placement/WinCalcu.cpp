@@ -107,8 +107,7 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
   // A day kept without the course no longer holds once a course of the
   // resource moved, whether by a placement or by going back on the trail.
   Placement_->InvaliderJoursRessource = [this](std::uint8_t genre, std::uint32_t ressource) {
-    for (int jour = 0; jour < Modele_.Geometrie.NombreJours; ++jour)
-      Ressources_->InvaliderJour(genre, ressource, jour);
+    Ressources_->InvaliderJours(genre, ressource);
   };
   // A course left with no weeks to go in goes back to no place.
   Evaluation_->RetirerCoursSansSemaines = [this](std::uint32_t cours) {

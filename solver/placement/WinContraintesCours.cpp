@@ -1324,15 +1324,18 @@ void TJeuDeContraintesCours::RetenirParcours(TCousinsPlaces& k, TSemaines semain
 }
 
 void TJeuDeContraintesCours::ReprendreJoursCousins(TCousinsPlaces& k, TEvaluationRessource& jours) {
-  // The days whose counts moved with cousins since the picture was made,
-  // put back from them, and the picture kept so.
-  const int nombreJours = ContexteCours().Geometrie.NombreJours;
+  // The days whose counts moved with cousins since the image was made, put
+  // back from them into it, and the picture given it again.
+  const auto nombreJours = static_cast<std::size_t>(ContexteCours().Geometrie.NombreJours);
+  std::size_t debut = 0;
   Hebdo::PourChaque(jours.Semaines(), [&](int w) {
     const std::uint8_t d = k.JoursAReprendre[static_cast<std::size_t>(w)];
-    for (int j = 0; j < nombreJours; ++j)
-      if ((d & (1u << j)) != 0) jours.ReprendreJour(k.Comptes, w, j);
+    for (std::size_t j = 0; j < nombreJours; ++j)
+      if ((d & (1u << j)) != 0)
+        jours.JourDesOccupations(k.Comptes, w, static_cast<int>(j), k.Image[debut + j]);
+    debut += nombreJours;
   });
-  jours.CopierImage(k.Image);
+  jours.ReprendreImage(k.Image);
   k.JoursAReprendre.fill(0);
   k.ImageAReprendre = false;
 }
@@ -1355,13 +1358,13 @@ void TJeuDeContraintesCours::ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::T
       const auto debut =
           static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) *
           static_cast<std::size_t>(g.NombreJours);
-      for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d) {
-        jours.ReprendreJour(k.Comptes, w, d);
-        sans.Image[debut + static_cast<std::size_t>(d)] = jours.Jour(w, d);
-      }
+      for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
+        jours.JourDesOccupations(k.Comptes, w, d, sans.Image[debut + static_cast<std::size_t>(d)]);
     });
   }
   for (const TCousinPlace* e : Exclus_) CompterCousin(k.Comptes, *e, semaines, couvertes, 1);
+  // The picture is the one kept for the course.
+  jours.ReprendreImage(sans.Image);
   sans.Changements = k.Changements;
   sans.Refaits = k.Refaits;
 }

@@ -57,6 +57,12 @@ TEvaluationRessource::TEvaluationRessource(const TModelePlacement& modele,
     throw std::invalid_argument(
         "TEvaluationRessource : la grille doit avoir de 1 à 7 jours de 1 à 256 places");
   Jours_.resize(53 * static_cast<std::size_t>(Geometrie_.NombreJours));
+  for (std::size_t w = 1; w < RangsSemaines_.size(); ++w) {
+    const bool avant = Hebdo::Contient(Semaines_, static_cast<int>(w - 1));
+    RangsSemaines_[w] = static_cast<std::uint8_t>(RangsSemaines_[w - 1] + (avant ? 1 : 0));
+  }
+  JoursCouverts_ = static_cast<std::size_t>(Hebdo::Nombre(Semaines_)) *
+                   static_cast<std::size_t>(Geometrie_.NombreJours);
   const TParametresRegles& p = modele.Parametres;
   DemiJourneeMaximale = static_cast<std::uint32_t>(
       std::max({0, p.DebutDemiPension, Geometrie_.PlacesParJour - p.FinDemiPension}));
@@ -69,6 +75,9 @@ const JourEvaluation& TEvaluationRessource::Jour(int semaine, int jour) const {
   // A picture still to be emptied reads as the empty one it stands for.
   if (AVider_ || semaine < 1 || semaine > 52 || jour < 0 || jour >= Geometrie_.NombreJours)
     return Vide;
+  // A week not covered is never written: it reads as empty.
+  if (Vue_ != nullptr)
+    return Hebdo::Contient(Semaines_, semaine) ? LigneSemaine(semaine)[jour] : Vide;
   return Jours_[static_cast<std::size_t>(semaine) * static_cast<std::size_t>(Geometrie_.NombreJours) +
                 static_cast<std::size_t>(jour)];
 }
@@ -82,11 +91,38 @@ void TEvaluationRessource::Vider() {
   });
 }
 
+void TEvaluationRessource::VerifierVue() const {
+#ifdef ZEM_INVARIANTS
+  if (Vue_ != nullptr)
+    ZEM_ASSERT_MSG(std::equal(VueAttendue_.begin(), VueAttendue_.end(), Vue_),
+                   "an image read in place is not changed while the picture reads it");
+#endif
+}
+
+void TEvaluationRessource::CopierVue() {
+  VerifierVue();
+  const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
+  const JourEvaluation* de = Vue_;
+  Vue_ = nullptr;
+  Hebdo::PourChaque(Semaines_, [&](int w) {
+    JourEvaluation* const vers = Jours_.data() + static_cast<std::size_t>(w) * jours;
+    if (!MotsHautsEcrits_) {
+      // Made on the same grid and settings, the image holds nothing past
+      // the first words of its sets, nor does the picture.
+      for (std::size_t d = 0; d < jours; ++d) CopierPremiersMots(de[d], vers[d]);
+    } else {
+      std::copy_n(de, jours, vers);
+    }
+    de += jours;
+  });
+}
+
 void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t numero) {
   // Emptied only when first written, reading as empty until then: a
   // picture taken back whole from the kept counts, as most are right after,
   // overwrites every day without their being emptied first.
   AVider_ = true;
+  Vue_ = nullptr;
   HorsPremierMot_ = false;
   Genre_ = genre;
   Numero_ = numero;
@@ -104,8 +140,15 @@ void TEvaluationRessource::Preparer(std::uint8_t genre, std::uint32_t numero,
 
 void TEvaluationRessource::CopierImage(std::vector<JourEvaluation>& image) const {
   // A week's days lie in a row: each week copied at once.
-  image.clear();
   const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
+  if (Vue_ != nullptr) {
+    VerifierVue();
+    // The image read in place holds the picture already.
+    if (image.data() == Vue_) return;
+    image.assign(Vue_, Vue_ + JoursCouverts_);
+    return;
+  }
+  image.clear();
   Hebdo::PourChaque(Semaines_, [&](int w) {
     if (AVider_) {
       image.insert(image.end(), jours, JourEvaluation{});
@@ -191,12 +234,27 @@ void TEvaluationRessource::ReprendreImage(const std::vector<JourEvaluation>& ima
     });
   }
 #endif
+  const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
+  if (image.size() == JoursCouverts_ && !image.empty()) {
+    // Every day given: the image is read in place until the picture is
+    // written.
+    AVider_ = false;
+    NoterEcriture();
+    Vue_ = image.data();
+#ifdef ZEM_INVARIANTS
+    VueAttendue_ = image;
+    ZEM_ASSERT_MSG(std::equal(attendu.begin(), attendu.end(), Vue_),
+                   "a picture taken back whole is the image given");
+#endif
+    return;
+  }
+  // The days not given stay as the picture has them.
+  if (Vue_ != nullptr) CopierVue();
   // A week's days lie in a row: each week written at once, its days
   // emptied only where the picture does not overwrite them.
   const bool vider = AVider_;
   AVider_ = false;
   NoterEcriture();
-  const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
   std::size_t i = 0;
   if (!MotsHautsEcrits_) {
     // The picture and the image, made on the same grid and settings, hold
@@ -230,18 +288,32 @@ void TEvaluationRessource::ReprendreImage(const std::vector<JourEvaluation>& ima
 #endif
 }
 
-void TEvaluationRessource::ReprendreJour(std::span<const std::uint16_t> comptes, int semaine,
-                                         int jour) {
-  if (!Hebdo::Contient(Semaines_, semaine) || jour < 0 || jour >= Geometrie_.NombreJours) return;
+const std::uint16_t* TEvaluationRessource::ComptesDuJour(std::span<const std::uint16_t> comptes,
+                                                        int semaine, int jour) const {
+  if (!Hebdo::Contient(Semaines_, semaine) || jour < 0 || jour >= Geometrie_.NombreJours)
+    return nullptr;
   const std::size_t debut =
-      static_cast<std::size_t>(Hebdo::Nombre(Semaines_ & ((TSemaines{1} << semaine) - 1))) *
+      std::size_t{RangsSemaines_[static_cast<std::size_t>(semaine)]} *
           static_cast<std::size_t>(Geometrie_.PlacesParSemaine) +
       static_cast<std::size_t>(jour * Geometrie_.PlacesParJour);
   ZEM_ASSERT_MSG(debut + static_cast<std::size_t>(Geometrie_.PlacesParJour) <= comptes.size(),
                  "the counts cover the weeks covered");
-  if (AVider_) Vider();
+  return comptes.data() + debut;
+}
+
+void TEvaluationRessource::ReprendreJour(std::span<const std::uint16_t> comptes, int semaine,
+                                         int jour) {
+  const std::uint16_t* const c = ComptesDuJour(comptes, semaine, jour);
+  if (c == nullptr) return;
+  AvantEcriture();
   NoterEcriture();
-  JourOccupe(comptes.data() + debut, jour, JourModifiable(semaine, jour));
+  JourOccupe(c, jour, JourModifiable(semaine, jour));
+}
+
+void TEvaluationRessource::JourDesOccupations(std::span<const std::uint16_t> comptes,
+                                              int semaine, int jour, JourEvaluation& j) const {
+  const std::uint16_t* const c = ComptesDuJour(comptes, semaine, jour);
+  if (c != nullptr) JourOccupe(c, jour, j);
 }
 
 void TEvaluationRessource::MarquerVoeu(std::int32_t premiere, std::int32_t derniere,
@@ -917,6 +989,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
                                    TSemaines semaines, const TMasqueCours* masque, bool unePlace,
                                    std::int32_t placeEvaluee, TSemaines semainesPlace) {
   const TSemaines w = semaines & Semaines_;
+  VerifierVue();
   if (!unePlace) {
     PreparerPoidsEvalues(cours);
     ValiderReglages();
@@ -966,10 +1039,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     // gives a day an entry on, besides the day's own).
     const JourEvaluation* ligne = nullptr;
     const JourEvaluation* ligneAppariee = nullptr;
-    const auto ligneDe = [&](int s) {
-      return Jours_.data() +
-             static_cast<std::size_t>(s) * static_cast<std::size_t>(Geometrie_.NombreJours);
-    };
+    const auto ligneDe = [&](int s) { return LigneSemaine(s); };
     const bool appariee = apparie != i && Hebdo::Contient(Semaines_, apparie);
     if (JourEvalue_.MotifCourt && JourEvalue_.Ponderation.NumeroPoids != 0 &&
         n <= PlacesJourValeurs && !AVider_ && !JoursMemorises_->Valeurs.empty() && i >= 1 &&

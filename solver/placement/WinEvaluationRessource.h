@@ -137,8 +137,18 @@ class TEvaluationRessource {
   // marking every cousin again.
   void ImageDesOccupations(std::span<const std::uint16_t> comptes,
                            std::vector<JourEvaluation>& image) const;
+  // An image of every day of the weeks covered is read in place until the
+  // picture is first written (or prepared, or given another image): it must
+  // stay as it is, and where it is, while the picture reads it.
   void ReprendreImage(const std::vector<JourEvaluation>& image);
+  void ReprendreImage(std::vector<JourEvaluation>&& image) = delete;
   void ReprendreJour(std::span<const std::uint16_t> comptes, int semaine, int jour);
+  // The day ReprendreJour puts back, written into j instead (j left as it
+  // is for a week not covered or a day beyond the grid): a kept image's
+  // days put back without the picture's being written, the picture then
+  // given that image.
+  void JourDesOccupations(std::span<const std::uint16_t> comptes, int semaine, int jour,
+                          JourEvaluation& j) const;
   // The picture of the resource from the model: its availabilities and the
   // placed courses linked to it (parents left out, and the course given with
   // its children, 0 for none), each in its link's weeks within its own.
@@ -184,6 +194,13 @@ class TEvaluationRessource {
   // The day without the course kept for the resource's day is forgotten: to
   // be called by every placement change touching the resource on that day.
   void InvaliderJour(std::uint8_t genre, std::uint32_t ressource, int jour);
+  // The same for every day of the grid at once: every move of a course asks
+  // it for each of its resources. Inline, a test of the key.
+  void InvaliderJours(std::uint8_t genre, std::uint32_t ressource) {
+    if (Cle_.Genre == genre && Cle_.Ressource == ressource && Cle_.Jour >= 0 &&
+        Cle_.Jour < Geometrie_.NombreJours)
+      InvaliderCache();
+  }
   // Forgets it whatever it holds.
   void InvaliderCache();
   // How many days without the course have been computed (for the tests of
@@ -210,6 +227,7 @@ class TEvaluationRessource {
  private:
   JourEvaluation& JourModifiable(int semaine, int jour) {
     ZEM_ASSERT_MSG(!AVider_, "a picture still to be emptied is emptied before it is written");
+    ZEM_ASSERT_MSG(Vue_ == nullptr, "a picture read in place is copied before it is written");
     return Jours_[static_cast<std::size_t>(semaine) *
                       static_cast<std::size_t>(Geometrie_.NombreJours) +
                   static_cast<std::size_t>(jour)];
@@ -225,7 +243,7 @@ class TEvaluationRessource {
     premiere = std::max(premiere, 0);
     derniere = std::min(derniere, Geometrie_.DernierePlaceDeLaSemaine);
     if (premiere > derniere) return;
-    if (AVider_) Vider();
+    AvantEcriture();
     NoterEcriture();
     int jour = premiere / n;
     for (std::int32_t debut = jour * n; debut <= derniere; ++jour, debut += n) {
@@ -306,6 +324,35 @@ class TEvaluationRessource {
   // picture is most often taken back whole right after it is prepared.
   bool AVider_ = false;
   void Vider();
+  // The image last taken back whole, read in place until the picture is
+  // first written: most pictures taken back are only read, and copying
+  // them was most of taking them back. Its days are those of the weeks
+  // covered, in order, and it is not changed while the picture reads it.
+  const JourEvaluation* Vue_ = nullptr;
+  // The image as it was taken back, to check that it did not move (kept
+  // only with the invariants).
+  std::vector<JourEvaluation> VueAttendue_;
+  void VerifierVue() const;
+  // The days the picture stands for, written into it: an empty picture, or
+  // the image it reads in place. Before every write.
+  void AvantEcriture() {
+    if (AVider_) Vider();
+    else if (Vue_ != nullptr) CopierVue();
+  }
+  void CopierVue();
+  // By week (0 to 52), how many weeks covered come before it; and the days
+  // of the weeks covered, as many as an image of them holds.
+  std::array<std::uint8_t, 53> RangsSemaines_{};
+  std::size_t JoursCouverts_ = 0;
+  // The days of a week covered, in a row.
+  const JourEvaluation* LigneSemaine(int semaine) const {
+    const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
+    if (Vue_ != nullptr) return Vue_ + RangsSemaines_[static_cast<std::size_t>(semaine)] * jours;
+    return Jours_.data() + static_cast<std::size_t>(semaine) * jours;
+  }
+  // The counts of a day of a week covered, nullptr for another.
+  const std::uint16_t* ComptesDuJour(std::span<const std::uint16_t> comptes, int semaine,
+                                     int jour) const;
   // The day without the course: its key and its counters.
   struct TCle {
     std::uint8_t Genre = 0;

@@ -824,6 +824,18 @@ TEST(EvaluationRessource, LeCacheDuJourSansLeCoursSuitLesChangementsDuJour) {
   e.MarquerOccupation(16, 17, S({1}));
   e.EvaluerPlace(cours, 1, 1, &masque, 4);
   EXPECT_EQ(e.CalculsSansCours(), n + 1);
+  // InvaliderJours forgets the resource's day whatever it is, and no other
+  // resource's: the kept day is on the last day of the grid here.
+  const std::int32_t fin = ecole.m.Geometrie.PlacesParSemaine - ecole.m.Geometrie.PlacesParJour;
+  e.EvaluerPlace(cours, 1, 1, &masque, fin);
+  const std::uint64_t k = e.CalculsSansCours();
+  e.InvaliderJours(GenreProfesseur, 1);
+  e.InvaliderJours(GenreClasse, 2);
+  e.EvaluerPlace(cours, 1, 1, &masque, fin + 1);
+  EXPECT_EQ(e.CalculsSansCours(), k);
+  e.InvaliderJours(GenreClasse, 1);
+  e.EvaluerPlace(cours, 1, 1, &masque, fin + 1);
+  EXPECT_EQ(e.CalculsSansCours(), k + 1);
 }
 
 TEST(EvaluationRessource, LesSemainesSontAppariees) {
@@ -1041,6 +1053,7 @@ TEST(EvaluationRessource, APictureMadeAgainKeepsNothingOfTheResourceBefore) {
   autre.CopierImage(image);
   std::vector<std::uint16_t> comptes(3 * 50, 0);
   for (int q = 21; q <= 23; ++q) comptes[static_cast<std::size_t>(50 + q)] = 1;
+  const std::vector<JourEvaluation> premiereSemaine(image.begin(), image.begin() + 5);
   using Suite = std::function<void(TEvaluationRessource&)>;
   const std::vector<std::pair<std::string, Suite>> cas{
       {"read at once", [](TEvaluationRessource&) {}},
@@ -1050,9 +1063,7 @@ TEST(EvaluationRessource, APictureMadeAgainKeepsNothingOfTheResourceBefore) {
       {"a picture taken back whole",
        [&](TEvaluationRessource& e) { e.ReprendreImage(image); }},
       {"a picture of one week taken back",
-       [&](TEvaluationRessource& e) {
-         e.ReprendreImage(std::vector<JourEvaluation>(image.begin(), image.begin() + 5));
-       }},
+       [&](TEvaluationRessource& e) { e.ReprendreImage(premiereSemaine); }},
       {"a picture taken back, then a mark",
        [&](TEvaluationRessource& e) {
          e.ReprendreImage(image);
@@ -1096,6 +1107,111 @@ TEST(EvaluationRessource, APictureMadeAgainKeepsNothingOfTheResourceBefore) {
   }
   // The cases ask something: the pictures taken back are not empty.
   EXPECT_NE(image[1], JourEvaluation{});
+}
+
+// A picture given an image of every day of its weeks reads that image as
+// it is until it is written: on weeks that are not in a row (a week's days
+// found by its rank among them), whatever comes after, it is the picture
+// the marks give, and the image is never written through it. The days put
+// back from counts into a kept image, then given to the picture, are the
+// ones the picture would put back itself.
+TEST(EvaluationRessource, APictureGivenAWholeImageIsTheOneItsMarksGive) {
+  TModelePlacement m = ModeleDemiHeures();
+  m.Parametres.DemiPension = true;
+  m.Parametres.JoursConcernesParDemiPension[1] = true;
+  TParametresEvaluation p;
+  const TSemaines semaines = S({2, 5, 9});
+  // Each week its own days: a week read at another's rank shows.
+  const auto marquer = [](TEvaluationRessource& e) {
+    e.Reinitialiser(GenreClasse, 1);
+    e.MarquerOccupation(12, 17, S({2}));
+    e.MarquerOccupation(3, 4, S({5, 9}));
+    e.MarquerOccupation(15, 15, S({5}));
+    e.MarquerOccupation(41, 48, S({9}));
+    e.MarquerVoeu(30, 33, S({5}));
+    e.MarquerIndisponibiliteSouple(20, 21, S({2, 9}));
+    e.MarquerIndisponibilite(45, 46, S({5}));
+  };
+  TEvaluationRessource source(m, p, semaines);
+  marquer(source);
+  std::vector<JourEvaluation> image;
+  source.CopierImage(image);
+  ASSERT_EQ(image.size(), 15u);
+  const std::vector<JourEvaluation> gardee = image;
+  // Counts of week 9 (the third covered): day 1 worked morning and afternoon.
+  std::vector<std::uint16_t> comptes(3 * 50, 0);
+  for (const int q : {11, 12, 18}) comptes[static_cast<std::size_t>(100 + q)] = 1;
+  // One week's days (the last week's), given for the first week alone.
+  const std::vector<JourEvaluation> partie(image.begin() + 10, image.end());
+  using Suite = std::function<void(TEvaluationRessource&)>;
+  const std::vector<std::pair<std::string, Suite>> cas{
+      {"read at once", [](TEvaluationRessource&) {}},
+      {"a course marked", [](TEvaluationRessource& e) { e.MarquerOccupation(30, 33, S({5})); }},
+      {"a day put back from counts",
+       [&](TEvaluationRessource& e) { e.ReprendreJour(comptes, 9, 1); }},
+      {"one week taken back after, the others kept",
+       [&](TEvaluationRessource& e) { e.ReprendreImage(partie); }},
+      {"copied out, then a wish marked",
+       [](TEvaluationRessource& e) {
+         std::vector<JourEvaluation> copie;
+         e.CopierImage(copie);
+         e.MarquerVoeu(0, 2, S({2}));
+       }},
+  };
+  for (const auto& [nom, suite] : cas) {
+    TEvaluationRessource reprise(m, p, semaines);
+    reprise.Preparer(GenreClasse, 1);
+    reprise.ReprendreImage(image);
+    suite(reprise);
+    TEvaluationRessource marques(m, p, semaines);
+    marquer(marques);
+    suite(marques);
+    for (int w = 0; w <= 52; ++w)
+      for (int d = 0; d < m.Geometrie.NombreJours; ++d)
+        EXPECT_EQ(reprise.Jour(w, d), marques.Jour(w, d)) << nom << ", week " << w << ", day " << d;
+    std::vector<JourEvaluation> a;
+    std::vector<JourEvaluation> b;
+    reprise.CopierImage(a);
+    marques.CopierImage(b);
+    EXPECT_EQ(a, b) << nom;
+    EXPECT_EQ(image, gardee) << nom;
+  }
+  // The picture copied into the image it reads leaves it as it is.
+  {
+    TEvaluationRessource reprise(m, p, semaines);
+    reprise.Reinitialiser(GenreClasse, 1);
+    reprise.ReprendreImage(image);
+    reprise.CopierImage(image);
+    EXPECT_EQ(image, gardee);
+  }
+  // A day of a kept image put back from the counts, then the image given to
+  // the picture, against the day put back in the picture itself.
+  {
+    std::vector<JourEvaluation> kept = image;
+    TEvaluationRessource reprise(m, p, semaines);
+    reprise.Reinitialiser(GenreClasse, 1);
+    reprise.ReprendreImage(kept);
+    reprise.JourDesOccupations(comptes, 9, 1, kept[11]);
+    reprise.ReprendreImage(kept);
+    TEvaluationRessource marques(m, p, semaines);
+    marquer(marques);
+    marques.ReprendreJour(comptes, 9, 1);
+    for (int w : {2, 5, 9})
+      for (int d = 0; d < m.Geometrie.NombreJours; ++d)
+        EXPECT_EQ(reprise.Jour(w, d), marques.Jour(w, d)) << "week " << w << ", day " << d;
+    // A week not covered leaves the day given as it is.
+    JourEvaluation j = image[1];
+    reprise.JourDesOccupations(comptes, 3, 1, j);
+    EXPECT_EQ(j, image[1]);
+  }
+  // The cases ask something: the weeks differ, and the day put back too.
+  EXPECT_NE(image[1], image[6]);
+  EXPECT_NE(image[6], image[11]);
+  TEvaluationRessource remis(m, p, semaines);
+  marquer(remis);
+  remis.ReprendreJour(comptes, 9, 1);
+  EXPECT_NE(remis.Jour(9, 1), image[11]);
+  EXPECT_TRUE(remis.Jour(9, 1).Matin && remis.Jour(9, 1).ApresMidi);
 }
 
 TEST(EvaluationRessource, UneGrilleQueLesImagesNePeuventTenirEstRefusee) {
