@@ -49,18 +49,35 @@ std::vector<TComplice> ComplicesDesViolations(const TModelePlacement& m, std::ui
   return complices;
 }
 
+TJeuQuestionsViolations::TJeuQuestionsViolations() = default;
+TJeuQuestionsViolations::~TJeuQuestionsViolations() = default;
+
+TJeuDeContraintesCours& TJeuQuestionsViolations::Jeu(const TModelePlacement& m,
+                                                     const TIndexSemaines& index) {
+  if (Jeu_ == nullptr || Modele_ != &m || !(Geometrie_ == m.Geometrie) || !(Index_ == index)) {
+    Jeu_ = WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, index);
+    Modele_ = &m;
+    Geometrie_ = m.Geometrie;
+    Index_ = index;
+  }
+  return *Jeu_;
+}
+
 std::vector<TViolationPlace> ViolationsDuCoursALaPlace(TGestionViolationsBase& gestion,
                                                        const TIndexSemaines& index,
                                                        std::uint32_t cours, TSemaines semaines,
                                                        std::int32_t place,
-                                                       std::uint8_t genreSemaine) {
+                                                       std::uint8_t genreSemaine,
+                                                       TJeuQuestionsViolations* garde) {
   const TModelePlacement& m = gestion.Modele();
   std::vector<TViolationPlace> resultat;
   if (!m.EstCours(cours) || place < 0 || place >= m.Geometrie.PlacesParSemaine) return resultat;
   TReserveVI reserve;
   TValeursPlacesAssouplies valeurs(m.Geometrie, index, reserve, gestion.Jeu(), gestion);
-  const std::unique_ptr<TJeuDeContraintesCours> jeu =
-      WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, index);
+  std::unique_ptr<TJeuDeContraintesCours> propre;
+  if (garde == nullptr)
+    propre = WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, index);
+  TJeuDeContraintesCours* const jeu = garde != nullptr ? &garde->Jeu(m, index) : propre.get();
   const bool forcee = gestion.Forcee;
   gestion.Forcee = true;
   try {

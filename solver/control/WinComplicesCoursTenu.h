@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,27 @@ std::vector<TComplice> ComplicesDesViolations(const TModelePlacement& modele, st
                                               std::span<const TViolationPlace> violations);
 
 class TGestionViolationsBase;
+class TJeuDeContraintesCours;
+
+// The rule set the questions of one run evaluate with: made at the first
+// question and kept for the next ones while they ask of the same model over
+// the same grid and evaluated weeks. What it keeps from one evaluation to
+// the next follows the model's structure and the courses' versions, as the
+// run's own rule set, used again at every evaluation, relies on.
+class TJeuQuestionsViolations {
+ public:
+  TJeuQuestionsViolations();
+  ~TJeuQuestionsViolations();
+  TJeuQuestionsViolations(const TJeuQuestionsViolations&) = delete;
+  TJeuQuestionsViolations& operator=(const TJeuQuestionsViolations&) = delete;
+  TJeuDeContraintesCours& Jeu(const TModelePlacement& modele, const TIndexSemaines& index);
+
+ private:
+  std::unique_ptr<TJeuDeContraintesCours> Jeu_;
+  const TModelePlacement* Modele_ = nullptr;
+  TGeometrie Geometrie_;
+  TIndexSemaines Index_;
+};
 
 // The violations the course would cause at the place over the weeks with
 // the week kind, as the violation manager finds them: the course evaluated
@@ -42,12 +64,14 @@ class TGestionViolationsBase;
 // relaxations with what the placed courses of that resource bring; those
 // passed in some week, each with its links in the order of its relations.
 // The evaluation takes the course's own week kind; the contributions the
-// one given.
+// one given. The rule set is the one kept when given, else one made for the
+// question.
 std::vector<TViolationPlace> ViolationsDuCoursALaPlace(TGestionViolationsBase& gestion,
                                                        const TIndexSemaines& index,
                                                        std::uint32_t cours, TSemaines semaines,
                                                        std::int32_t place,
-                                                       std::uint8_t genreSemaine);
+                                                       std::uint8_t genreSemaine,
+                                                       TJeuQuestionsViolations* garde = nullptr);
 
 class TComplicesCoursTenu {
  public:
