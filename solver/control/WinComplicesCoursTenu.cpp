@@ -88,6 +88,7 @@ std::vector<TViolationPlace> ViolationsDuCoursALaPlace(TGestionViolationsBase& g
   }
   gestion.Forcee = forcee;
   TGestionViolationsBase brouillon(m, gestion.Jeu(), gestion.MatiereAssouplie());
+  brouillon.PartagerStructure(gestion);
   brouillon.Rouvrir(true);
   brouillon.EnregistrerCoursALaPlace(cours, semaines, place, genreSemaine,
                                      valeurs.ViolationsPotentielles(place));

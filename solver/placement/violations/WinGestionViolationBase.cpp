@@ -342,7 +342,7 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
   MarquerParcourues(Chercher(v.Cle), semaines & v.Semaines);
   // A violation new to the bookkeeping, or to some weeks: what the other
   // placed courses of its resource bring to it already.
-  for (std::uint32_t k = 1; k <= m.NombreCours(); ++k) {
+  for (const std::uint32_t k : CoursDesLiens(v.Cle.GenreRessource, v.Cle.Ressource)) {
     if (k == cours || k == maitre || !m.EstCours(k) || m.Parente[k] == CoursParent ||
         !EstEtatPlace(m.Etat[k]))
       continue;
@@ -358,6 +358,34 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
   }
   if (semaineEntiere) Rogner(Chercher(v.Cle));
   return Chercher(v.Cle) != 0;
+}
+
+std::span<const std::uint32_t> TGestionViolationsBase::CoursDesLiens(
+    std::uint8_t genre, std::uint32_t ressource) const {
+  const TModelePlacement& m = *Modele_;
+  TCoursDesRessources& k = *CoursDesRessources_;
+  const std::uint64_t structure = m.GenerationStructure();
+  auto chercher = [&](std::vector<std::uint32_t>& cours) {
+    cours.clear();
+    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+      for (const std::uint32_t lien : m.LiensDuCours(c))
+        if (m.RessourcesSeChevauchent(genre, ressource, m.LienGenre[lien],
+                                      m.LienRessource[lien])) {
+          cours.push_back(c);
+          break;
+        }
+  };
+  if (structure == 0) {
+    chercher(k.HorsStructure);
+    return k.HorsStructure;
+  }
+  if (k.Structure != structure) {
+    k.Listes.clear();
+    k.Structure = structure;
+  }
+  const auto [it, nouvelle] = k.Listes.try_emplace({genre, ressource});
+  if (nouvelle) chercher(it->second);
+  return it->second;
 }
 
 void TGestionViolationsBase::ReevaluerViolationsDP(std::uint32_t cours, std::int32_t place,
