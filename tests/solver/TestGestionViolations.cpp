@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "solver/modele/Semaines.h"
@@ -206,6 +207,66 @@ TEST(GestionViolations, AfterAnySequenceOfMovesTheCountsEqualAFullRebuild) {
       if (::testing::Test::HasFailure()) return;
     }
     EXPECT_FALSE(g.Violees().empty());
+  }
+}
+
+// Contributions to one key recorded together, what the violation derives
+// from them worked out once after the last.
+class TGestionParLots : public TGestionViolations {
+ public:
+  using TGestionViolations::TGestionViolations;
+  void EnregistrerEnsemble(
+      const TCleViolation& cle,
+      const std::vector<std::pair<std::uint32_t, TContributionViolation>>& contributions) {
+    TSemaines aRecalculer = 0;
+    std::uint32_t v = 0;
+    for (const auto& [cours, x] : contributions)
+      v = AjouterContribution(cle, -1, 0, cours, cours, x, aRecalculer);
+    if (aRecalculer != 0) Recalculer(v, aRecalculer);
+  }
+};
+
+TEST(GestionViolations, ContributionsWorkedOutTogetherEqualThemRecordedOneByOne) {
+  // The threshold of a code 9 is a sum, so that what each contribution is
+  // needed in depends on the others; a code 12 counts courses.
+  const TGestionViolations::TTestViolation seuil =
+      [](const TCleViolation& cle, const TMesureViolation& m, std::int32_t nombre) {
+        if (cle.TypeContrainte == 9) return m.Octets[0] > 4;
+        return nombre >= 2;
+      };
+  for (std::uint32_t graine : {1u, 2u, 3u}) {
+    SCOPED_TRACE(graine);
+    std::mt19937 alea(graine);
+    TGestionParLots lots(seuil);
+    TGestionViolations unParUn(seuil);
+    for (int pas = 0; pas < 200; ++pas) {
+      if (alea() % 4 == 0) {
+        const std::uint32_t cours = std::uniform_int_distribution<std::uint32_t>(1, 8)(alea);
+        const int a = std::uniform_int_distribution<int>(1, 52)(alea);
+        lots.RetirerCours(cours, Intervalle(a, a + 6));
+        unParUn.RetirerCours(cours, Intervalle(a, a + 6));
+      } else {
+        // Several courses, one of them perhaps twice, over weeks apart or
+        // overlapping.
+        const TCleViolation cle = Cle(std::uniform_int_distribution<std::uint32_t>(1, 2)(alea),
+                                      alea() % 2 ? 9 : 12);
+        std::vector<std::pair<std::uint32_t, TContributionViolation>> contributions;
+        const int n = std::uniform_int_distribution<int>(1, 5)(alea);
+        for (int i = 0; i < n; ++i) {
+          const int a = std::uniform_int_distribution<int>(1, 52)(alea);
+          contributions.emplace_back(
+              std::uniform_int_distribution<std::uint32_t>(1, 8)(alea),
+              Contribution(Intervalle(a, a + std::uniform_int_distribution<int>(0, 12)(alea)),
+                           std::uniform_int_distribution<std::uint32_t>(1, 3)(alea)));
+        }
+        lots.EnregistrerEnsemble(cle, contributions);
+        for (const auto& [cours, x] : contributions)
+          unParUn.EnregistrerContribution(cle, -1, 0, cours, cours, x);
+      }
+      ComparerEtats(lots, unParUn);
+      if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_FALSE(lots.Violees().empty());
   }
 }
 

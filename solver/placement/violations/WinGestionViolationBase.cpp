@@ -341,7 +341,9 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
   }
   MarquerParcourues(Chercher(v.Cle), semaines & v.Semaines);
   // A violation new to the bookkeeping, or to some weeks: what the other
-  // placed courses of its resource bring to it already.
+  // placed courses of its resource bring to it already, worked out once
+  // they are all in (the evaluations read the model only).
+  TSemaines aRecalculer = 0;
   for (const std::uint32_t k : CoursDesLiens(v.Cle.GenreRessource, v.Cle.Ressource)) {
     if (k == cours || k == maitre || !m.EstCours(k) || m.Parente[k] == CoursParent ||
         !EstEtatPlace(m.Etat[k]))
@@ -354,8 +356,9 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
     std::uint32_t mk = 0;
     TContributionViolation xk;
     if (evaluer(k, mk, xk) && mk == 0)
-      EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, k, m.CoursPere[k], xk);
+      AjouterContribution(v.Cle, v.DebutDP, v.LongueurDP, k, m.CoursPere[k], xk, aRecalculer);
   }
+  if (aRecalculer != 0) Recalculer(Chercher(v.Cle), aRecalculer);
   if (semaineEntiere) Rogner(Chercher(v.Cle));
   return Chercher(v.Cle) != 0;
 }
