@@ -114,7 +114,7 @@ void TCalculDeLaBase::Lire() {
   Resolution_ = WinOptim::InstallerResolution(*Calcul_);
   // The search lifts the courses that make a soft rule forbid a place: the
   // violation manager says which they are.
-  Resolution_->ViolationsALaPlace = [this, jeu = std::make_shared<TJeuQuestionsViolations>()](
+  Resolution_->ViolationsALaPlace = [this, jeu = std::make_shared<TQuestionsViolations>()](
                                          const TModelePlacement&, std::uint32_t cours,
                                          TSemaines semaines, std::int32_t place,
                                          std::uint8_t genreSemaine) {

@@ -187,7 +187,7 @@ std::vector<std::string> Decrire(const std::vector<TViolationPlace>& violations)
   return d;
 }
 
-TEST(ComplicesCoursTenu, AKeptRuleSetAndTheKeptCoursesOfAResourceAnswerAsTheModelStands) {
+TEST(ComplicesCoursTenu, WhatTheQuestionsKeepAnswersAsTheModelStands) {
   // A class of at most 2 places a day: courses of the class at places 0 and
   // 4, one of a part of it at place 1, the held course of the class at
   // place 13.
@@ -207,10 +207,11 @@ TEST(ComplicesCoursTenu, AKeptRuleSetAndTheKeptCoursesOfAResourceAnswerAsTheMode
   m.Indexer();
   auto jeu = WinDefViolations::CreerAssouplissements();
   TGestionViolationsBase gestion(m, *jeu);
-  TJeuQuestionsViolations garde;
+  TQuestionsViolations garde;
   const TIndexSemaines une(S({1}));
   const TIndexSemaines deux(S({1, 2}));
-  // Each question asked with the rule set kept and with one of its own.
+  // Each question asked with what the questions keep (the rule set, the
+  // scratch bookkeeping) and with its own.
   auto demander = [&](const TIndexSemaines& index) {
     const std::vector<std::string> propre =
         Decrire(ViolationsDuCoursALaPlace(gestion, index, tenu, S({1, 2}), 2, SemaineAB));

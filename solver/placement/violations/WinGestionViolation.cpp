@@ -241,10 +241,15 @@ void TGestionViolations::MarquerParcourues(std::uint32_t violation, TSemaines se
 }
 
 void TGestionViolations::Vider() {
-  violations_.clear();
-  violationVivante_.clear();
-  relations_.clear();
-  relationVivante_.clear();
+  // The unused slot 0 of each table stays as it is, never written: a record
+  // of violation is large, and a scratch bookkeeping emptied at each
+  // question would make it again.
+  const auto garderZero = [](auto& table, std::vector<bool>& vivant) {
+    if (table.size() > 1) table.resize(1);
+    if (vivant.size() > 1) vivant.resize(1);
+  };
+  garderZero(violations_, violationVivante_);
+  garderZero(relations_, relationVivante_);
   parCle_.clear();
 }
 
