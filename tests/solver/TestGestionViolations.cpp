@@ -210,6 +210,29 @@ TEST(GestionViolations, AfterAnySequenceOfMovesTheCountsEqualAFullRebuild) {
   }
 }
 
+TEST(GestionViolations, AManagerEmptiedHoldsWhatANewOneWould) {
+  TGestionViolations g;
+  g.EnregistrerContribution(Cle(1, 9), -1, 0, 1, 1, Contribution(Intervalle(1, 10), 1));
+  g.EnregistrerContribution(Cle(1, 9), -1, 0, 2, 2, Contribution(Intervalle(5, 12), 1));
+  g.EnregistrerContribution(Cle(2, 9), -1, 0, 3, 3, Contribution(Intervalle(1, 3), 1));
+  // Emptied once, then twice in a row, then filled again.
+  for (int fois = 1; fois <= 2; ++fois) {
+    SCOPED_TRACE(fois);
+    for (int i = 0; i < fois; ++i) g.Vider();
+    EXPECT_TRUE(g.Violations().empty());
+    EXPECT_TRUE(g.Relations().empty());
+    EXPECT_EQ(g.Chercher(Cle(1, 9)), 0u);
+    TGestionViolations neuf;
+    for (TGestionViolations* x : {&g, &neuf}) {
+      x->EnregistrerContribution(Cle(2, 9), -1, 0, 4, 4, Contribution(Intervalle(2, 8), 1));
+      x->EnregistrerContribution(Cle(2, 9), -1, 0, 5, 5, Contribution(Intervalle(6, 9), 1));
+    }
+    ComparerEtats(g, neuf);
+    EXPECT_EQ(g.Violations(), (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(g.Relations(), (std::vector<std::uint32_t>{1, 2}));
+  }
+}
+
 // Contributions to one key recorded together, what the violation derives
 // from them worked out once after the last.
 class TGestionParLots : public TGestionViolations {
