@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -113,11 +114,12 @@ void TCalculDeLaBase::Lire() {
   Resolution_ = WinOptim::InstallerResolution(*Calcul_);
   // The search lifts the courses that make a soft rule forbid a place: the
   // violation manager says which they are.
-  Resolution_->ViolationsALaPlace = [this](const TModelePlacement&, std::uint32_t cours,
-                                           TSemaines semaines, std::int32_t place,
-                                           std::uint8_t genreSemaine) {
+  Resolution_->ViolationsALaPlace = [this, jeu = std::make_shared<TQuestionsViolations>()](
+                                         const TModelePlacement&, std::uint32_t cours,
+                                         TSemaines semaines, std::int32_t place,
+                                         std::uint8_t genreSemaine) {
     return ViolationsDuCoursALaPlace(*Violations_, Parametres_.IndexSemainesEvaluees(), cours,
-                                     semaines, place, genreSemaine);
+                                     semaines, place, genreSemaine, jeu.get());
   };
   Calcul_->Placement().CoursSemblables = &FormesDeLaBase::CoursSemblables;
   Calcul_->EcrireCoursDeplaces = [this](const std::vector<std::uint32_t>& cours) {

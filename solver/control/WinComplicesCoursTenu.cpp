@@ -49,18 +49,48 @@ std::vector<TComplice> ComplicesDesViolations(const TModelePlacement& m, std::ui
   return complices;
 }
 
+TQuestionsViolations::TQuestionsViolations() = default;
+TQuestionsViolations::~TQuestionsViolations() = default;
+
+TJeuDeContraintesCours& TQuestionsViolations::Jeu(const TModelePlacement& m,
+                                                     const TIndexSemaines& index) {
+  if (Jeu_ == nullptr || Modele_ != &m || !(Geometrie_ == m.Geometrie) || !(Index_ == index)) {
+    Jeu_ = WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, index);
+    Modele_ = &m;
+    Geometrie_ = m.Geometrie;
+    Index_ = index;
+  }
+  return *Jeu_;
+}
+
+TGestionViolationsBase& TQuestionsViolations::Brouillon(const TGestionViolationsBase& gestion) {
+  if (Brouillon_ == nullptr || Gestion_ != &gestion || &Brouillon_->Modele() != &gestion.Modele() ||
+      &Brouillon_->Jeu() != &gestion.Jeu()) {
+    Brouillon_ = std::make_unique<TGestionViolationsBase>(gestion.Modele(), gestion.Jeu(),
+                                                          gestion.MatiereAssouplie());
+    Gestion_ = &gestion;
+  }
+  Brouillon_->Vider();
+  Brouillon_->Rouvrir(true);
+  Brouillon_->PartagerStructure(gestion);
+  return *Brouillon_;
+}
+
 std::vector<TViolationPlace> ViolationsDuCoursALaPlace(TGestionViolationsBase& gestion,
                                                        const TIndexSemaines& index,
                                                        std::uint32_t cours, TSemaines semaines,
                                                        std::int32_t place,
-                                                       std::uint8_t genreSemaine) {
+                                                       std::uint8_t genreSemaine,
+                                                       TQuestionsViolations* garde) {
   const TModelePlacement& m = gestion.Modele();
   std::vector<TViolationPlace> resultat;
   if (!m.EstCours(cours) || place < 0 || place >= m.Geometrie.PlacesParSemaine) return resultat;
   TReserveVI reserve;
   TValeursPlacesAssouplies valeurs(m.Geometrie, index, reserve, gestion.Jeu(), gestion);
-  const std::unique_ptr<TJeuDeContraintesCours> jeu =
-      WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, index);
+  std::unique_ptr<TJeuDeContraintesCours> propre;
+  if (garde == nullptr)
+    propre = WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, index);
+  TJeuDeContraintesCours* const jeu = garde != nullptr ? &garde->Jeu(m, index) : propre.get();
   const bool forcee = gestion.Forcee;
   gestion.Forcee = true;
   try {
@@ -70,8 +100,15 @@ std::vector<TViolationPlace> ViolationsDuCoursALaPlace(TGestionViolationsBase& g
     throw;
   }
   gestion.Forcee = forcee;
-  TGestionViolationsBase brouillon(m, gestion.Jeu(), gestion.MatiereAssouplie());
-  brouillon.Rouvrir(true);
+  std::unique_ptr<TGestionViolationsBase> propreBrouillon;
+  if (garde == nullptr) {
+    propreBrouillon =
+        std::make_unique<TGestionViolationsBase>(m, gestion.Jeu(), gestion.MatiereAssouplie());
+    propreBrouillon->PartagerStructure(gestion);
+    propreBrouillon->Rouvrir(true);
+  }
+  TGestionViolationsBase& brouillon =
+      garde != nullptr ? garde->Brouillon(gestion) : *propreBrouillon;
   brouillon.EnregistrerCoursALaPlace(cours, semaines, place, genreSemaine,
                                      valeurs.ViolationsPotentielles(place));
   for (const std::uint32_t n : brouillon.Violees()) {

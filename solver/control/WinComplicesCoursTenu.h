@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,33 @@ std::vector<TComplice> ComplicesDesViolations(const TModelePlacement& modele, st
                                               std::span<const TViolationPlace> violations);
 
 class TGestionViolationsBase;
+class TJeuDeContraintesCours;
+
+// What the questions of one run keep from one to the next. The rule set
+// they evaluate with: made at the first question and kept while they ask of
+// the same model over the same grid and evaluated weeks; what it keeps from
+// one evaluation to the next follows the model's structure and the courses'
+// versions, as the run's own rule set, used again at every evaluation,
+// relies on. The scratch bookkeeping: kept while they ask of the same
+// manager, emptied at each, so that only its storage serves again.
+class TQuestionsViolations {
+ public:
+  TQuestionsViolations();
+  ~TQuestionsViolations();
+  TQuestionsViolations(const TQuestionsViolations&) = delete;
+  TQuestionsViolations& operator=(const TQuestionsViolations&) = delete;
+  TJeuDeContraintesCours& Jeu(const TModelePlacement& modele, const TIndexSemaines& index);
+  // Empty and on, of the manager's model and relaxations.
+  TGestionViolationsBase& Brouillon(const TGestionViolationsBase& gestion);
+
+ private:
+  std::unique_ptr<TJeuDeContraintesCours> Jeu_;
+  const TModelePlacement* Modele_ = nullptr;
+  TGeometrie Geometrie_;
+  TIndexSemaines Index_;
+  std::unique_ptr<TGestionViolationsBase> Brouillon_;
+  const TGestionViolationsBase* Gestion_ = nullptr;
+};
 
 // The violations the course would cause at the place over the weeks with
 // the week kind, as the violation manager finds them: the course evaluated
@@ -42,12 +70,14 @@ class TGestionViolationsBase;
 // relaxations with what the placed courses of that resource bring; those
 // passed in some week, each with its links in the order of its relations.
 // The evaluation takes the course's own week kind; the contributions the
-// one given.
+// one given. The rule set and the scratch bookkeeping are those kept when
+// given, else made for the question.
 std::vector<TViolationPlace> ViolationsDuCoursALaPlace(TGestionViolationsBase& gestion,
                                                        const TIndexSemaines& index,
                                                        std::uint32_t cours, TSemaines semaines,
                                                        std::int32_t place,
-                                                       std::uint8_t genreSemaine);
+                                                       std::uint8_t genreSemaine,
+                                                       TQuestionsViolations* garde = nullptr);
 
 class TComplicesCoursTenu {
  public:

@@ -174,6 +174,75 @@ TEST(ComplicesCoursTenu, TheManagerFindsTheCoursesThatMakeTheHeldCoursePassALimi
   }
 }
 
+// Each violation's kind with its courses and their weeks, in the order of
+// the answer.
+std::vector<std::string> Decrire(const std::vector<TViolationPlace>& violations) {
+  std::vector<std::string> d;
+  for (const TViolationPlace& v : violations) {
+    std::string x = std::to_string(v.Genre) + ":";
+    for (const TLienViolationCours& l : v.Liens)
+      x += " " + std::to_string(l.Cours) + "/" + std::to_string(l.DomaineContribution);
+    d.push_back(x);
+  }
+  return d;
+}
+
+TEST(ComplicesCoursTenu, WhatTheQuestionsKeepAnswersAsTheModelStands) {
+  // A class of at most 2 places a day: courses of the class at places 0 and
+  // 4, one of a part of it at place 1, the held course of the class at
+  // place 13.
+  TModelePlacement m = ModeleDeTest();
+  m.DefinirPartie(1, 1);
+  m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 2});
+  auto poser = [&](std::int32_t place, std::uint8_t genre, std::uint32_t ressource) {
+    const std::uint32_t c =
+        m.AjouterCours({.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = S({1, 2})});
+    m.AjouterLien(c, genre, ressource, Hebdo::Annee);
+    return c;
+  };
+  const std::uint32_t classe = poser(0, GenreClasse, 1);
+  const std::uint32_t partie = poser(1, GenrePartieDeClasse, 1);
+  const std::uint32_t classe2 = poser(4, GenreClasse, 1);
+  const std::uint32_t tenu = poser(13, GenreClasse, 1);
+  m.Indexer();
+  auto jeu = WinDefViolations::CreerAssouplissements();
+  TGestionViolationsBase gestion(m, *jeu);
+  TQuestionsViolations garde;
+  const TIndexSemaines une(S({1}));
+  const TIndexSemaines deux(S({1, 2}));
+  // Each question asked with what the questions keep (the rule set, the
+  // scratch bookkeeping) and with its own.
+  auto demander = [&](const TIndexSemaines& index) {
+    const std::vector<std::string> propre =
+        Decrire(ViolationsDuCoursALaPlace(gestion, index, tenu, S({1, 2}), 2, SemaineAB));
+    const std::vector<std::string> gardee =
+        Decrire(ViolationsDuCoursALaPlace(gestion, index, tenu, S({1, 2}), 2, SemaineAB, &garde));
+    EXPECT_EQ(gardee, propre);
+    return gardee;
+  };
+  const std::string s1 = std::to_string(S({1}));
+  const std::string s12 = std::to_string(S({1, 2}));
+  auto attendu = [](const std::string& semaines, std::initializer_list<std::uint32_t> cours) {
+    std::string x = "4:";
+    for (const std::uint32_t c : cours) x += " " + std::to_string(c) + "/" + semaines;
+    return std::vector<std::string>{x};
+  };
+  // The part's course takes part through its class. A rule set made for
+  // one evaluated week is not the one of two.
+  EXPECT_EQ(demander(une), attendu(s1, {tenu, classe, partie, classe2}));
+  EXPECT_EQ(demander(deux), attendu(s12, {tenu, classe, partie, classe2}));
+  // Courses moved away: the kept rule set reads the model as it now is.
+  m.DefinirPlace(partie, 21);
+  EXPECT_EQ(demander(deux), attendu(s12, {tenu, classe, classe2}));
+  m.DefinirPlace(classe2, 22);
+  EXPECT_EQ(demander(deux), std::vector<std::string>{});
+  // A course of the class added and the model indexed again: the courses
+  // kept for the class are found again.
+  const std::uint32_t nouveau = poser(3, GenreClasse, 1);
+  m.Indexer();
+  EXPECT_EQ(demander(deux), attendu(s12, {tenu, classe, nouveau}));
+}
+
 TEST(ComplicesCoursTenu, HourLinesStartAgainAtTheEndOfTheLunchRangeWithFullHours) {
   struct Cas {
     bool HeuresPleines;

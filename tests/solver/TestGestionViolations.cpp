@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "solver/modele/Semaines.h"
@@ -206,6 +207,89 @@ TEST(GestionViolations, AfterAnySequenceOfMovesTheCountsEqualAFullRebuild) {
       if (::testing::Test::HasFailure()) return;
     }
     EXPECT_FALSE(g.Violees().empty());
+  }
+}
+
+TEST(GestionViolations, AManagerEmptiedHoldsWhatANewOneWould) {
+  TGestionViolations g;
+  g.EnregistrerContribution(Cle(1, 9), -1, 0, 1, 1, Contribution(Intervalle(1, 10), 1));
+  g.EnregistrerContribution(Cle(1, 9), -1, 0, 2, 2, Contribution(Intervalle(5, 12), 1));
+  g.EnregistrerContribution(Cle(2, 9), -1, 0, 3, 3, Contribution(Intervalle(1, 3), 1));
+  // Emptied once, then twice in a row, then filled again.
+  for (int fois = 1; fois <= 2; ++fois) {
+    SCOPED_TRACE(fois);
+    for (int i = 0; i < fois; ++i) g.Vider();
+    EXPECT_TRUE(g.Violations().empty());
+    EXPECT_TRUE(g.Relations().empty());
+    EXPECT_EQ(g.Chercher(Cle(1, 9)), 0u);
+    TGestionViolations neuf;
+    for (TGestionViolations* x : {&g, &neuf}) {
+      x->EnregistrerContribution(Cle(2, 9), -1, 0, 4, 4, Contribution(Intervalle(2, 8), 1));
+      x->EnregistrerContribution(Cle(2, 9), -1, 0, 5, 5, Contribution(Intervalle(6, 9), 1));
+    }
+    ComparerEtats(g, neuf);
+    EXPECT_EQ(g.Violations(), (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(g.Relations(), (std::vector<std::uint32_t>{1, 2}));
+  }
+}
+
+// Contributions to one key recorded together, what the violation derives
+// from them worked out once after the last.
+class TGestionParLots : public TGestionViolations {
+ public:
+  using TGestionViolations::TGestionViolations;
+  void EnregistrerEnsemble(
+      const TCleViolation& cle,
+      const std::vector<std::pair<std::uint32_t, TContributionViolation>>& contributions) {
+    TSemaines aRecalculer = 0;
+    std::uint32_t v = 0;
+    for (const auto& [cours, x] : contributions)
+      v = AjouterContribution(cle, -1, 0, cours, cours, x, aRecalculer);
+    if (aRecalculer != 0) Recalculer(v, aRecalculer);
+  }
+};
+
+TEST(GestionViolations, ContributionsWorkedOutTogetherEqualThemRecordedOneByOne) {
+  // The threshold of a code 9 is a sum, so that what each contribution is
+  // needed in depends on the others; a code 12 counts courses.
+  const TGestionViolations::TTestViolation seuil =
+      [](const TCleViolation& cle, const TMesureViolation& m, std::int32_t nombre) {
+        if (cle.TypeContrainte == 9) return m.Octets[0] > 4;
+        return nombre >= 2;
+      };
+  for (std::uint32_t graine : {1u, 2u, 3u}) {
+    SCOPED_TRACE(graine);
+    std::mt19937 alea(graine);
+    TGestionParLots lots(seuil);
+    TGestionViolations unParUn(seuil);
+    for (int pas = 0; pas < 200; ++pas) {
+      if (alea() % 4 == 0) {
+        const std::uint32_t cours = std::uniform_int_distribution<std::uint32_t>(1, 8)(alea);
+        const int a = std::uniform_int_distribution<int>(1, 52)(alea);
+        lots.RetirerCours(cours, Intervalle(a, a + 6));
+        unParUn.RetirerCours(cours, Intervalle(a, a + 6));
+      } else {
+        // Several courses, one of them perhaps twice, over weeks apart or
+        // overlapping.
+        const TCleViolation cle = Cle(std::uniform_int_distribution<std::uint32_t>(1, 2)(alea),
+                                      alea() % 2 ? 9 : 12);
+        std::vector<std::pair<std::uint32_t, TContributionViolation>> contributions;
+        const int n = std::uniform_int_distribution<int>(1, 5)(alea);
+        for (int i = 0; i < n; ++i) {
+          const int a = std::uniform_int_distribution<int>(1, 52)(alea);
+          contributions.emplace_back(
+              std::uniform_int_distribution<std::uint32_t>(1, 8)(alea),
+              Contribution(Intervalle(a, a + std::uniform_int_distribution<int>(0, 12)(alea)),
+                           std::uniform_int_distribution<std::uint32_t>(1, 3)(alea)));
+        }
+        lots.EnregistrerEnsemble(cle, contributions);
+        for (const auto& [cours, x] : contributions)
+          unParUn.EnregistrerContribution(cle, -1, 0, cours, cours, x);
+      }
+      ComparerEtats(lots, unParUn);
+      if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_FALSE(lots.Violees().empty());
   }
 }
 

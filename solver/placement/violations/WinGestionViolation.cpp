@@ -60,6 +60,18 @@ std::uint32_t TGestionViolations::EnregistrerContribution(const TCleViolation& c
                                                           std::int32_t longueurDP,
                                                           std::uint32_t cours, std::uint32_t pere,
                                                           const TContributionViolation& x) {
+  TSemaines touchees = 0;
+  const std::uint32_t v = AjouterContribution(cle, debutDP, longueurDP, cours, pere, x, touchees);
+  if (touchees != 0) Recalculer(v, touchees);
+  return v;
+}
+
+std::uint32_t TGestionViolations::AjouterContribution(const TCleViolation& cle,
+                                                      std::int32_t debutDP,
+                                                      std::int32_t longueurDP, std::uint32_t cours,
+                                                      std::uint32_t pere,
+                                                      const TContributionViolation& x,
+                                                      TSemaines& aRecalculer) {
   const TSemaines semaines = x.Semaines & Hebdo::Annee;
   std::uint32_t v = Chercher(cle);
   if (semaines == 0) return v;
@@ -96,7 +108,7 @@ std::uint32_t TGestionViolations::EnregistrerContribution(const TCleViolation& c
   }
   relations_[r].DomaineContribution |= semaines;
   relations_[r].Mesure = x.Mesure;
-  Recalculer(v, touchees);
+  aRecalculer |= touchees;
   return v;
 }
 
@@ -229,10 +241,15 @@ void TGestionViolations::MarquerParcourues(std::uint32_t violation, TSemaines se
 }
 
 void TGestionViolations::Vider() {
-  violations_.clear();
-  violationVivante_.clear();
-  relations_.clear();
-  relationVivante_.clear();
+  // The unused slot 0 of each table stays as it is, never written: a record
+  // of violation is large, and a scratch bookkeeping emptied at each
+  // question would make it again.
+  const auto garderZero = [](auto& table, std::vector<bool>& vivant) {
+    if (table.size() > 1) table.resize(1);
+    if (vivant.size() > 1) vivant.resize(1);
+  };
+  garderZero(violations_, violationVivante_);
+  garderZero(relations_, relationVivante_);
   parCle_.clear();
 }
 

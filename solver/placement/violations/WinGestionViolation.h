@@ -131,6 +131,21 @@ class TGestionViolations {
   void Vider();
 
  protected:
+  // A contribution recorded as EnregistrerContribution records it, what the
+  // violation derives from its contributions left to be worked out: the
+  // weeks to work it out in are added to aRecalculer. Contributions to one
+  // violation recorded so, nothing reading it between them, then one
+  // Recalculer over those weeks, leave it as recording each with
+  // EnregistrerContribution would: what a week derives follows from the
+  // contributions it holds alone, and a week no later contribution touches
+  // keeps what it derived last.
+  std::uint32_t AjouterContribution(const TCleViolation& cle, std::int32_t debutDP,
+                                    std::int32_t longueurDP, std::uint32_t cours,
+                                    std::uint32_t pere, const TContributionViolation& x,
+                                    TSemaines& aRecalculer);
+  // The measures, counts and violated weeks of some weeks from the
+  // relations, then the weeks each relation leaves violated without it.
+  void Recalculer(std::uint32_t violation, TSemaines semaines);
   void MarquerParcourues(std::uint32_t violation, TSemaines semaines);
   // The contributions cut to the weeks the violation stands passed in; the
   // violation dropped when none is left.
@@ -152,9 +167,6 @@ class TGestionViolations {
                           std::uint8_t, std::uint32_t>;
   static TCle CleDe(const TCleViolation& c);
   bool Violee(const TCleViolation& cle, const TMesureViolation& mesure, std::int32_t nombre) const;
-  // The measures, counts and violated weeks of some weeks from the
-  // relations, then the weeks each relation leaves violated without it.
-  void Recalculer(std::uint32_t violation, TSemaines semaines);
   void SupprimerViolation(std::uint32_t violation);
   void SupprimerRelation(std::uint32_t relation);
 

@@ -341,8 +341,10 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
   }
   MarquerParcourues(Chercher(v.Cle), semaines & v.Semaines);
   // A violation new to the bookkeeping, or to some weeks: what the other
-  // placed courses of its resource bring to it already.
-  for (std::uint32_t k = 1; k <= m.NombreCours(); ++k) {
+  // placed courses of its resource bring to it already, worked out once
+  // they are all in (the evaluations read the model only).
+  TSemaines aRecalculer = 0;
+  for (const std::uint32_t k : CoursDesLiens(v.Cle.GenreRessource, v.Cle.Ressource)) {
     if (k == cours || k == maitre || !m.EstCours(k) || m.Parente[k] == CoursParent ||
         !EstEtatPlace(m.Etat[k]))
       continue;
@@ -354,10 +356,39 @@ bool TGestionViolationsBase::Enregistrer(std::uint32_t cours, TSemaines semaines
     std::uint32_t mk = 0;
     TContributionViolation xk;
     if (evaluer(k, mk, xk) && mk == 0)
-      EnregistrerContribution(v.Cle, v.DebutDP, v.LongueurDP, k, m.CoursPere[k], xk);
+      AjouterContribution(v.Cle, v.DebutDP, v.LongueurDP, k, m.CoursPere[k], xk, aRecalculer);
   }
+  if (aRecalculer != 0) Recalculer(Chercher(v.Cle), aRecalculer);
   if (semaineEntiere) Rogner(Chercher(v.Cle));
   return Chercher(v.Cle) != 0;
+}
+
+std::span<const std::uint32_t> TGestionViolationsBase::CoursDesLiens(
+    std::uint8_t genre, std::uint32_t ressource) const {
+  const TModelePlacement& m = *Modele_;
+  TCoursDesRessources& k = *CoursDesRessources_;
+  const std::uint64_t structure = m.GenerationStructure();
+  auto chercher = [&](std::vector<std::uint32_t>& cours) {
+    cours.clear();
+    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+      for (const std::uint32_t lien : m.LiensDuCours(c))
+        if (m.RessourcesSeChevauchent(genre, ressource, m.LienGenre[lien],
+                                      m.LienRessource[lien])) {
+          cours.push_back(c);
+          break;
+        }
+  };
+  if (structure == 0) {
+    chercher(k.HorsStructure);
+    return k.HorsStructure;
+  }
+  if (k.Structure != structure) {
+    k.Listes.clear();
+    k.Structure = structure;
+  }
+  const auto [it, nouvelle] = k.Listes.try_emplace({genre, ressource});
+  if (nouvelle) chercher(it->second);
+  return it->second;
 }
 
 void TGestionViolationsBase::ReevaluerViolationsDP(std::uint32_t cours, std::int32_t place,

@@ -26,6 +26,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -181,6 +183,12 @@ class TGestionViolationsBase : public TGestionViolations {
   const std::vector<TViolationAssouplie>& Temporaire() const { return Temporaire_; }
 
   const TModelePlacement& Modele() const { return *Modele_; }
+  // What the other manager keeps of the model's structure, shared from now
+  // on (both of the same model): a scratch bookkeeping made for one question
+  // reads what the run's manager found before.
+  void PartagerStructure(const TGestionViolationsBase& autre) {
+    if (autre.Modele_ == Modele_) CoursDesRessources_ = autre.CoursDesRessources_;
+  }
   const TJeuDAssouplissements& Jeu() const { return *Jeu_; }
   const TMatiereAssouplie& MatiereAssouplie() const { return MatiereAssouplie_; }
 
@@ -207,9 +215,21 @@ class TGestionViolationsBase : public TGestionViolations {
                                   const TContexteViolation* ici);
   bool TestViolation(const TCleViolation& cle, const TMesureViolation& mesure,
                      std::int32_t nombre) const;
+  // The courses with a link to a resource overlapping the resource, in any
+  // weeks, increasing: the only ones whose links may hold the resource in
+  // some weeks. They follow from the structure alone, kept while it holds.
+  std::span<const std::uint32_t> CoursDesLiens(std::uint8_t genre, std::uint32_t ressource) const;
+  struct TCoursDesRessources {
+    std::uint64_t Structure = 0;
+    std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>> Listes;
+    // The list of a model never indexed, found again at each question.
+    std::vector<std::uint32_t> HorsStructure;
+  };
 
   const TModelePlacement* Modele_;
   mutable TRechercheCousins Liees_;
+  std::shared_ptr<TCoursDesRessources> CoursDesRessources_ =
+      std::make_shared<TCoursDesRessources>();
   const TJeuDAssouplissements* Jeu_;
   TMatiereAssouplie MatiereAssouplie_;
   std::vector<TViolationAssouplie> Temporaire_;
