@@ -1388,25 +1388,8 @@ void TJeuDeContraintesCours::CompterCousinsPlaces(TCousinsPlaces& k, TSemaines s
 
 void TJeuDeContraintesCours::ListerCousinsPlaces(std::span<const std::uint32_t> liens,
                                                  std::vector<TCousinPlace>& cours) const {
-  const TModelePlacement& m = Modele();
   cours.clear();
-  for (const std::uint32_t lien : liens) {
-    const std::uint32_t c = m.LienCours[lien];
-    if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) {
-      cours.push_back(Prepare({lien, c, 0, 0, 0, 0, 0, 0, {}}));
-      continue;
-    }
-    const std::uint8_t parente = m.Parente[c];
-    cours.push_back(Prepare({lien,
-                             c,
-                             m.CoursPere[c],
-                             m.PlaceCoursExistant(c, parente),
-                             m.Duree[c],
-                             m.DomaineCours[c],
-                             parente,
-                             m.LienSemaines[lien],
-                             {}}));
-  }
+  for (const std::uint32_t lien : liens) cours.push_back(LireCousin(lien));
 }
 
 TJeuDeContraintesCours::TReglagesImage TJeuDeContraintesCours::ReglagesImage() const {
