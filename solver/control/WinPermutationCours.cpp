@@ -19,13 +19,15 @@ TRecherchePlace::TRecherchePlace(std::int32_t placesParJour, TSemaines semaines,
                                  std::int32_t nombreJours)
     : PlacesParJour_(std::clamp(placesParJour, 0, TGeometrie::MaxPlacesParJour)),
       NombreJours_(std::clamp(nombreJours, 0, JoursMaximum)),
-      Semaines_(semaines & Hebdo::Annee) {}
+      Semaines_(semaines & Hebdo::Annee),
+      Couvertes_(static_cast<std::size_t>(Hebdo::Nombre(Semaines_))) {}
 
 TRecherchePlace::TRecherchePlace(const TModelePlacement& m, std::uint32_t cours,
                                  TSemaines semainesModifiables, TRaisons raisonsIgnorees)
     : TRecherchePlace(m.Geometrie.PlacesParJour, semainesModifiables, m.Geometrie.NombreJours) {
   if (!m.EstCours(cours)) {
     Semaines_ = 0;
+    Couvertes_.clear();
     return;
   }
   Cours_ = cours;
@@ -35,7 +37,7 @@ TRecherchePlace::TRecherchePlace(const TModelePlacement& m, std::uint32_t cours,
     Ensemble256::Inclure(fin, p);
   Hebdo::PourChaque(Semaines_, [&](int w) {
     for (int d = 0; d < NombreJours_; ++d)
-      Ensemble256::Unir(Semaine_[static_cast<std::size_t>(w)].Positions[static_cast<std::size_t>(d)], fin);
+      Ensemble256::Unir(Couverte(w).Positions[static_cast<std::size_t>(d)], fin);
   });
   auto optionnellesIgnorees = [&](std::uint8_t genre) {
     const int raison = genre == GenreProfesseur ? RaisonIndispoOptionnelleProfesseurs
@@ -91,22 +93,23 @@ void TRecherchePlace::ExclureIndisponibilite(const TDisponibiliteModele& d, TSem
   }
   Hebdo::PourChaque(u, [&](int w) {
     for (int j = 0; j < NombreJours_; ++j)
-      Ensemble256::Unir(Semaine_[static_cast<std::size_t>(w)].Positions[static_cast<std::size_t>(j)],
+      Ensemble256::Unir(Couverte(w).Positions[static_cast<std::size_t>(j)],
                         jours[static_cast<std::size_t>(j)]);
   });
 }
 
 const TRecherchePlace::TSemaineExclusions& TRecherchePlace::Semaine(int semaine) const {
-  return Semaine_[static_cast<std::size_t>(std::clamp(semaine, 0, 52))];
+  static const TSemaineExclusions aucune;
+  return Hebdo::Contient(Semaines_, semaine) ? Couverte(semaine) : aucune;
 }
 
 bool TRecherchePlace::Exclue(TSemaines semaines, int jour, std::int32_t position) const {
   if (!JourValide(jour)) return false;
   bool exclue = false;
-  Hebdo::PourChaque(semaines & Hebdo::Annee, [&](int w) {
-    exclue = exclue || Ensemble256::Contient(
-                           Semaine_[static_cast<std::size_t>(w)].Positions[static_cast<std::size_t>(jour)],
-                           position);
+  // A week the map does not cover excludes nothing.
+  Hebdo::PourChaque(semaines & Semaines_, [&](int w) {
+    exclue = exclue ||
+             Ensemble256::Contient(Couverte(w).Positions[static_cast<std::size_t>(jour)], position);
   });
   return exclue;
 }
@@ -124,7 +127,7 @@ void TRecherchePlace::MettreAJourJourPlein(TSemaineExclusions& s, int jour, bool
 void TRecherchePlace::Marquer(TSemaines semaines, int jour, bool exclure, std::int32_t position) {
   if (!JourValide(jour) || position < 0 || position >= PlacesParJour_) return;
   Hebdo::PourChaque(semaines & Semaines_, [&](int w) {
-    TSemaineExclusions& s = Semaine_[static_cast<std::size_t>(w)];
+    TSemaineExclusions& s = Couverte(w);
     TEnsemble256& positions = s.Positions[static_cast<std::size_t>(jour)];
     if (exclure)
       Ensemble256::Inclure(positions, position);
@@ -140,7 +143,7 @@ void TRecherchePlace::MarquerPositions(TSemaines semaines, int jour, const TEnse
   for (std::int32_t p = 0; p < PlacesParJour_; ++p)
     if (Ensemble256::Contient(positions, p)) Ensemble256::Inclure(coupees, p);
   Hebdo::PourChaque(semaines & Semaines_, [&](int w) {
-    TSemaineExclusions& s = Semaine_[static_cast<std::size_t>(w)];
+    TSemaineExclusions& s = Couverte(w);
     Ensemble256::Unir(s.Positions[static_cast<std::size_t>(jour)], coupees);
     MettreAJourJourPlein(s, jour, false);
   });

@@ -12,6 +12,7 @@
 // the reasons of a place, for the constraint context of a course.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -75,12 +76,22 @@ class TRecherchePlace {
   void ExclureIndisponibilite(const TDisponibiliteModele& d, TSemaines semaines,
                               std::int32_t decalage, std::int32_t duree);
 
+  // The exclusions of a week the map covers; a week it does not cover has
+  // none, and is not written.
+  std::size_t Rang(int semaine) const {
+    return static_cast<std::size_t>(std::popcount(Semaines_ & ((TSemaines{1} << semaine) - 1)));
+  }
+  TSemaineExclusions& Couverte(int semaine) { return Couvertes_[Rang(semaine)]; }
+  const TSemaineExclusions& Couverte(int semaine) const { return Couvertes_[Rang(semaine)]; }
+
   std::int32_t PlacesParJour_ = 0;
   std::int32_t NombreJours_ = 0;
   std::uint32_t Cours_ = 0;
   TSemaines Semaines_ = 0;
-  // Weeks 0 to 52 (0 unused).
-  std::array<TSemaineExclusions, 53> Semaine_{};
+  // One by week the map covers, in the order of the weeks: a map is made
+  // for each course a search tries, over the few weeks it may move in, and
+  // the whole year's table cleared each time cost more than the search.
+  std::vector<TSemaineExclusions> Couvertes_;
 };
 
 // The week kind in which two courses swap: the second's when neither is

@@ -174,6 +174,26 @@ TEST(RecherchePlace, MarkingAndTestingPlaces) {
   EXPECT_TRUE(carte.Exclue(S({3}), 0, 0));
 }
 
+TEST(RecherchePlace, EachWeekCoveredKeepsItsOwnExclusions) {
+  // Weeks far apart, the first and the last of the year among them: each
+  // keeps its own exclusions, whatever the weeks between.
+  TRecherchePlace carte(8, S({1, 17, 40, 52}), 6);
+  carte.Marquer(S({40}), 5, true, 7);
+  carte.Marquer(S({1, 52}), 0, true, 0);
+  for (const int w : {1, 17, 40, 52}) {
+    SCOPED_TRACE(w);
+    EXPECT_EQ(carte.Exclue(S({w}), 5, 7), w == 40);
+    EXPECT_EQ(carte.Exclue(S({w}), 0, 0), w == 1 || w == 52);
+    EXPECT_EQ(Ensemble256::Contient(carte.Semaine(w).Positions[5], 7), w == 40);
+  }
+  // A week the map does not cover reads empty.
+  for (const int w : {0, 2, 39, 41, 53})
+    EXPECT_EQ(carte.Semaine(w), TRecherchePlace::TSemaineExclusions{}) << w;
+  // Two maps of other weeks differ, even with nothing excluded.
+  EXPECT_NE(TRecherchePlace(8, S({1, 17}), 6), TRecherchePlace(8, S({1, 18}), 6));
+  EXPECT_EQ(TRecherchePlace(8, S({1, 17}), 6), TRecherchePlace(8, S({1, 17}), 6));
+}
+
 TEST(RecherchePlace, EffectiveWeekOfASwap) {
   struct {
     std::uint8_t A, B, Attendu;
