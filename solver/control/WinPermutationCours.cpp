@@ -19,15 +19,23 @@ TRecherchePlace::TRecherchePlace(std::int32_t placesParJour, TSemaines semaines,
                                  std::int32_t nombreJours)
     : PlacesParJour_(std::clamp(placesParJour, 0, TGeometrie::MaxPlacesParJour)),
       NombreJours_(std::clamp(nombreJours, 0, JoursMaximum)),
-      Semaines_(semaines & Hebdo::Annee),
-      Couvertes_(static_cast<std::size_t>(Hebdo::Nombre(Semaines_))) {}
+      Semaines_(semaines & Hebdo::Annee) {
+  Couvrir();
+}
+
+void TRecherchePlace::Couvrir() {
+  Couvertes_.assign(static_cast<std::size_t>(Hebdo::Nombre(Semaines_)), TSemaineExclusions{});
+  Rangs_ = {};
+  std::uint8_t rang = 0;
+  Hebdo::PourChaque(Semaines_, [&](int w) { Rangs_[static_cast<std::size_t>(w)] = rang++; });
+}
 
 TRecherchePlace::TRecherchePlace(const TModelePlacement& m, std::uint32_t cours,
                                  TSemaines semainesModifiables, TRaisons raisonsIgnorees)
     : TRecherchePlace(m.Geometrie.PlacesParJour, semainesModifiables, m.Geometrie.NombreJours) {
   if (!m.EstCours(cours)) {
     Semaines_ = 0;
-    Couvertes_.clear();
+    Couvrir();
     return;
   }
   Cours_ = cours;

@@ -12,7 +12,6 @@
 // the reasons of a place, for the constraint context of a course.
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -78,11 +77,13 @@ class TRecherchePlace {
 
   // The exclusions of a week the map covers; a week it does not cover has
   // none, and is not written.
-  std::size_t Rang(int semaine) const {
-    return static_cast<std::size_t>(std::popcount(Semaines_ & ((TSemaines{1} << semaine) - 1)));
+  TSemaineExclusions& Couverte(int semaine) {
+    return Couvertes_[Rangs_[static_cast<std::size_t>(semaine)]];
   }
-  TSemaineExclusions& Couverte(int semaine) { return Couvertes_[Rang(semaine)]; }
-  const TSemaineExclusions& Couverte(int semaine) const { return Couvertes_[Rang(semaine)]; }
+  const TSemaineExclusions& Couverte(int semaine) const {
+    return Couvertes_[Rangs_[static_cast<std::size_t>(semaine)]];
+  }
+  void Couvrir();
 
   std::int32_t PlacesParJour_ = 0;
   std::int32_t NombreJours_ = 0;
@@ -92,6 +93,8 @@ class TRecherchePlace {
   // for each course a search tries, over the few weeks it may move in, and
   // the whole year's table cleared each time cost more than the search.
   std::vector<TSemaineExclusions> Couvertes_;
+  // By week (0 to 52), its rank among the weeks covered.
+  std::array<std::uint8_t, 53> Rangs_{};
 };
 
 // The week kind in which two courses swap: the second's when neither is
