@@ -253,7 +253,7 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
     // the counters either. The checks' build prepares the counters all the
     // same, and tells that the marking by day would make the marks made.
     if (!sansRefus && JourneesSeulesParJour(valeurs) &&
-        PrevoirMarquesDesSommes(valeurs, semaines) && MarquerDesSommes(valeurs, semaines)) {
+        PrevoirMarquesDesSommes(valeurs, semaines) && MarquerDesSommes(valeurs)) {
 #ifdef ZEM_ASSERTIONS
       MarquesSuivies_ = true;
       MarquesParJourFaites_ = false;
@@ -508,6 +508,7 @@ bool TContrainteCumulDemiJournee::PrevoirMarquesDesSommes(const TValeursPlaces& 
     return partie < 0 ? std::int32_t{1} : limite - partie + 1;
   };
   std::uint64_t aMarquer = 0;
+  std::uint64_t ordre = 0;
   c.Index().PourChaque(semaines, [&](int w, int rang) {
     if (!possible) return;
     if (valeurs.Index().Rang(w) < 0) {
@@ -550,38 +551,35 @@ bool TContrainteCumulDemiJournee::PrevoirMarquesDesSommes(const TValeursPlaces& 
       }
       aMarquer |= std::uint64_t{1} << cellule;
       MarquesDesSommes_.Refusees[cellule] = refusees;
+      // Day after day, then week after week, as the marking by day goes.
+      const int jour = static_cast<int>(cellule - ligne);
+      ordre |= std::uint64_t{1} << (jour * nombreSemaines + rang);
     }
+    MarquesDesSommes_.Semaines[static_cast<std::size_t>(rang)] = w;
   });
   MarquesDesSommes_.Cellules = aMarquer;
+  MarquesDesSommes_.Ordre = ordre;
   return possible;
 }
 
 template <class Marquer>
-void TContrainteCumulDemiJournee::ParcourirMarquesDesSommes(TSemaines semaines,
-                                                            Marquer&& marquer) const {
+void TContrainteCumulDemiJournee::ParcourirMarquesDesSommes(Marquer&& marquer) const {
   const TContexteContraintesCours& c = ContexteCours();
   const TGeometrie& g = c.Geometrie;
-  const int nombreJours = g.NombreJours;
-  const auto jours = static_cast<std::size_t>(nombreJours);
-  const std::uint64_t cellules = MarquesDesSommes_.Cellules;
-  const std::uint64_t tousLesJours =
-      nombreJours >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << nombreJours) - 1;
-  std::uint64_t joursAMarquer = 0;
-  for (int rang = 0; rang < c.Index().Nombre(); ++rang)
-    joursAMarquer |= cellules >> (rang * nombreJours) & tousLesJours;
-  for (; joursAMarquer != 0; joursAMarquer &= joursAMarquer - 1) {
-    const int jour = std::countr_zero(joursAMarquer);
-    const std::int32_t s0 = jour * g.PlacesParJour;
-    c.Index().PourChaque(semaines, [&](int w, int rang) {
-      const std::size_t cellule =
-          static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
-      if ((cellules >> cellule & 1U) == 0) return;
-      marquer(w, s0, MarquesDesSommes_.Refusees[cellule]);
-    });
+  const auto jours = static_cast<std::size_t>(g.NombreJours);
+  const auto nombreSemaines = static_cast<std::size_t>(c.Index().Nombre());
+  for (std::uint64_t ordre = MarquesDesSommes_.Ordre; ordre != 0; ordre &= ordre - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(ordre));
+    const std::size_t jour = i / nombreSemaines;
+    const std::size_t rang = i % nombreSemaines;
+    const std::size_t cellule = rang * jours + jour;
+    ZEM_ASSERT((MarquesDesSommes_.Cellules >> cellule & 1U) != 0);
+    marquer(MarquesDesSommes_.Semaines[rang], static_cast<std::int32_t>(jour) * g.PlacesParJour,
+            MarquesDesSommes_.Refusees[cellule]);
   }
 }
 
-bool TContrainteCumulDemiJournee::MarquerDesSommes(TValeursPlaces& valeurs, TSemaines semaines) {
+bool TContrainteCumulDemiJournee::MarquerDesSommes(TValeursPlaces& valeurs) {
   const TContexteContraintesCours& c = ContexteCours();
   // The table the preparation would take first, the day's; counted by day,
   // it is never written, and is left counted in quarters or not.
@@ -599,7 +597,7 @@ bool TContrainteCumulDemiJournee::MarquerDesSommes(TValeursPlaces& valeurs, TSem
 #ifdef ZEM_ASSERTIONS
     MarquesPrevues_.clear();
 #endif
-    ParcourirMarquesDesSommes(semaines, [&](int w, std::int32_t s0, std::uint64_t refusees) {
+    ParcourirMarquesDesSommes([&](int w, std::int32_t s0, std::uint64_t refusees) {
 #ifdef ZEM_ASSERTIONS
       MarquesPrevues_.push_back({w, s0, refusees, raison});
 #endif

@@ -220,10 +220,14 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // MarquesDesSommes_.
   bool PrevoirMarquesDesSommes(const TValeursPlaces& valeurs, TSemaines semaines);
   // By evaluated week then day, as the marking by day's cells: those that
-  // refuse some start, and the places of their day refused.
+  // refuse some start, and the places of their day refused. The same cells
+  // by day then evaluated week (day times the evaluated weeks plus the
+  // week's rank), in the order they are marked, and the week of each rank.
   struct TMarquesDesSommes {
     std::uint64_t Cellules = 0;
     std::array<std::uint64_t, 64> Refusees{};
+    std::uint64_t Ordre = 0;
+    std::array<int, 64> Semaines{};
   };
   TMarquesDesSommes MarquesDesSommes_;
   // By evaluated week, while the marks of two weeks of a fortnight are
@@ -233,7 +237,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // day, places refused) in the marking by day's order: day after day, then
   // week after week.
   template <class Marquer>
-  void ParcourirMarquesDesSommes(TSemaines semaines, Marquer&& marquer) const;
+  void ParcourirMarquesDesSommes(Marquer&& marquer) const;
   // The reason a daily maximum's refusals are marked with, for a rule that
   // sets its limits before its preparation.
   virtual int RaisonJourDepassements() const { return 0; }
@@ -241,7 +245,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // would mark them, the table the preparation would take lent and given
   // back as it would leave it; false, and nothing done, where that table's
   // counters are read again (the preparation then counts them itself).
-  bool MarquerDesSommes(TValeursPlaces& valeurs, TSemaines semaines);
+  bool MarquerDesSommes(TValeursPlaces& valeurs);
 #ifdef ZEM_ASSERTIONS
   // One day marked by the marking by day: its week, its first place (-1 for
   // a day counted place by place) and the places refused, with the reason.
