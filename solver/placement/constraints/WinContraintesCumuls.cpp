@@ -480,6 +480,25 @@ bool TContrainteCumulDemiJournee::PrevoirMarquesDesSommes(const TValeursPlaces& 
       SommesJours_.data() + static_cast<std::size_t>(CumulJournee) * cellules;
   const TSemaines evaluees = semaines & c.Index().Semaines();
   const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
+  // As PartieSansDemiPension tells it, the mask's three values of the week
+  // read at one look-up of its cell.
+  const TMasqueCours* masque = c.Masque;
+  const auto partieDe = [&](int w) {
+    std::int32_t premier = 0;
+    std::int32_t dernier = c.Duree - 1;
+    if (masque != nullptr) {
+      const TMasqueCours::TBornesSemaine b = masque->BornesSemaine(w);
+      if (b.Occupations == 0) return std::int32_t{-1};
+      premier = b.Premier;
+      dernier = b.Dernier;
+    }
+    const int paire = hebdomadaire ? SemaineAppariee(w) : w;
+    const bool deuxFois = paire != w && Hebdo::Contient(evaluees, paire);
+    const std::int32_t partie =
+        (dernier >= premier ? dernier - premier + 1 : 0) * (deuxFois ? 2 : 1);
+    ZEM_ASSERT(partie == PartieSansDemiPension(w, evaluees, hebdomadaire));
+    return partie;
+  };
   // The weeks paired, the course's part of a day in each evaluated week
   // (-1: it holds none there), read before its pair's values are worked
   // out: a week paired with one paired with another shares its values in
@@ -488,7 +507,7 @@ bool TContrainteCumulDemiJournee::PrevoirMarquesDesSommes(const TValeursPlaces& 
   bool possible = true;
   if (paires) {
     c.Index().PourChaque(semaines, [&](int w, int rang) {
-      parties[static_cast<std::size_t>(rang)] = PartieSansDemiPension(w, evaluees, hebdomadaire);
+      parties[static_cast<std::size_t>(rang)] = partieDe(w);
       const int paire = SemaineAppariee(w);
       if (paire != w && Hebdo::Contient(evaluees, paire) && SemaineAppariee(paire) != w)
         possible = false;
@@ -521,8 +540,7 @@ bool TContrainteCumulDemiJournee::PrevoirMarquesDesSommes(const TValeursPlaces& 
     // no place in the week, nor in its pair.
     const int paire = paires ? SemaineAppariee(w) : w;
     const bool appariee = paire != w && Hebdo::Contient(evaluees, paire);
-    const std::int32_t partie = paires ? parties[static_cast<std::size_t>(rang)]
-                                       : PartieSansDemiPension(w, evaluees, hebdomadaire);
+    const std::int32_t partie = paires ? parties[static_cast<std::size_t>(rang)] : partieDe(w);
     const std::int32_t partiePaire =
         appariee ? parties[static_cast<std::size_t>(c.Index().Rang(paire))] : -2;
     const bool aucune = partie < 0 && partiePaire < 0;
