@@ -249,6 +249,20 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
       return;
     }
 #endif
+    // Most of the others refuse a few days, which their sums tell without
+    // the counters either. The checks' build prepares the counters all the
+    // same, and tells that the marking by day would make the marks made.
+    if (!sansRefus && JourneesSeulesParJour(valeurs) &&
+        PrevoirMarquesDesSommes(valeurs, semaines) && MarquerDesSommes(valeurs)) {
+#ifdef ZEM_ASSERTIONS
+      MarquesSuivies_ = true;
+      MarquesParJourFaites_ = false;
+      MarquesFaites_.clear();
+#else
+      LimitesDefinies_ = false;
+      return;
+#endif
+    }
     ParJourDemande_ = true;
     PrendreValeursIntermediaires(valeurs, semaines);
     ParJourDemande_ = false;
@@ -279,6 +293,13 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
   valeurs.DefinirIgnorerDomaine(true);
   RendreValeursIntermediaires(valeurs, semaines);
   DecomptesParJour_ = false;
+#ifdef ZEM_ASSERTIONS
+  if (MarquesSuivies_) {
+    MarquesSuivies_ = false;
+    ZEM_ASSERT_MSG(MarquesParJourFaites_ && MarquesFaites_ == MarquesPrevues_,
+                   "a daily maximum marked from its sums marks as the marking by day would");
+  }
+#endif
 }
 
 void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
@@ -432,6 +453,177 @@ bool TContrainteCumulDemiJournee::SansRefus(TValeursPlaces& valeurs, TSemaines s
   for (int i = 0; i < NombreValeursIntermediaires(); ++i)
     ZEM_ASSERT(ValeurIntermediaire(i) == nullptr);
   return sansRefus;
+}
+
+bool TContrainteCumulDemiJournee::PrevoirMarquesDesSommes(const TValeursPlaces& valeurs,
+                                                          TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const int nombreJours = g.NombreJours;
+  const int nombreSemaines = c.Index().Nombre();
+  const int places = g.PlacesParJour;
+  // The marking by day marks so the days of a word of cells whose values
+  // are worked out without half-board, in values that mark the plain way,
+  // and days of a word of places. Two weeks of a fortnight counted together
+  // are counted by day where the table holds the evaluated weeks.
+  ZEM_ASSERT(PairesSommees_ == PairesEvaluees(semaines));
+  const bool paires = PairesSommees_;
+  if (c.Modele().Parametres.DemiPension || !valeurs.MarquageSimple() || places <= 0 ||
+      places > 64 || nombreJours <= 0 || nombreSemaines <= 0 || nombreJours * nombreSemaines > 64 ||
+      (paires && valeurs.Index().Semaines() != c.Index().Semaines()))
+    return false;
+  const auto jours = static_cast<std::size_t>(nombreJours);
+  const std::size_t cellules = static_cast<std::size_t>(nombreSemaines) * jours;
+  if (SommesJours_.size() != Cumuls_.size() * cellules) return false;
+  const std::uint64_t joursEvalues = BitsJoursEvalues(nombreJours);
+  const std::int64_t* sommes =
+      SommesJours_.data() + static_cast<std::size_t>(CumulJournee) * cellules;
+  const TSemaines evaluees = semaines & c.Index().Semaines();
+  const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
+  // As PartieSansDemiPension tells it, the mask's three values of the week
+  // read at one look-up of its cell.
+  const TMasqueCours* masque = c.Masque;
+  const auto partieDe = [&](int w) {
+    std::int32_t premier = 0;
+    std::int32_t dernier = c.Duree - 1;
+    if (masque != nullptr) {
+      const TMasqueCours::TBornesSemaine b = masque->BornesSemaine(w);
+      if (b.Occupations == 0) return std::int32_t{-1};
+      premier = b.Premier;
+      dernier = b.Dernier;
+    }
+    const int paire = hebdomadaire ? SemaineAppariee(w) : w;
+    const bool deuxFois = paire != w && Hebdo::Contient(evaluees, paire);
+    const std::int32_t partie =
+        (dernier >= premier ? dernier - premier + 1 : 0) * (deuxFois ? 2 : 1);
+    ZEM_ASSERT(partie == PartieSansDemiPension(w, evaluees, hebdomadaire));
+    return partie;
+  };
+  // The weeks paired, the course's part of a day in each evaluated week
+  // (-1: it holds none there), read before its pair's values are worked
+  // out: a week paired with one paired with another shares its values in
+  // turn, not foreseen here.
+  std::array<std::int32_t, 64>& parties = PartiesDesPaires_;
+  bool possible = true;
+  if (paires) {
+    c.Index().PourChaque(semaines, [&](int w, int rang) {
+      parties[static_cast<std::size_t>(rang)] = partieDe(w);
+      const int paire = SemaineAppariee(w);
+      if (paire != w && Hebdo::Contient(evaluees, paire) && SemaineAppariee(paire) != w)
+        possible = false;
+    });
+    if (!possible) return false;
+  }
+  // As the preparation counts the starts, and the marking by day the places
+  // of the values given and those past the last start (which hold 1).
+  const std::int32_t debuts = std::max(places - c.Duree + 1, 0);
+  const std::int32_t minimumFin = debuts < places ? 1 : ValeurPlace::PlusGrande;
+  const std::uint64_t tous = ~std::uint64_t{0} >> (64 - places);
+  const int donnees = std::min(debuts, places);
+  const std::uint64_t premieres = donnees > 0 ? ~std::uint64_t{0} >> (64 - donnees) : 0;
+  const std::uint64_t dernieres = tous & ~premieres;
+  const std::int32_t limite = LimiteJour_;
+  const auto valeurDe = [&](std::int32_t partie) {
+    return partie < 0 ? std::int32_t{1} : limite - partie + 1;
+  };
+  std::uint64_t aMarquer = 0;
+  std::uint64_t ordre = 0;
+  c.Index().PourChaque(semaines, [&](int w, int rang) {
+    if (!possible) return;
+    if (valeurs.Index().Rang(w) < 0) {
+      possible = false;
+      return;
+    }
+    // The value of every start of a day of the week (the sum of the two
+    // weeks' less 1 for two weeks of a fortnight: the same in both), with
+    // the least of the day's counters; none given where the course holds
+    // no place in the week, nor in its pair.
+    const int paire = paires ? SemaineAppariee(w) : w;
+    const bool appariee = paire != w && Hebdo::Contient(evaluees, paire);
+    const std::int32_t partie = paires ? parties[static_cast<std::size_t>(rang)] : partieDe(w);
+    const std::int32_t partiePaire =
+        appariee ? parties[static_cast<std::size_t>(c.Index().Rang(paire))] : -2;
+    const bool aucune = partie < 0 && partiePaire < 0;
+    const std::int32_t valeur =
+        appariee ? valeurDe(partie) + valeurDe(partiePaire) - 1 : valeurDe(partie);
+    const std::int32_t minimum = aucune       ? 1
+                                 : debuts > 0 ? std::min(minimumFin, valeur)
+                                              : minimumFin;
+    const std::size_t ligne = static_cast<std::size_t>(rang) * jours;
+    for (std::uint64_t j = joursEvalues; j != 0; j &= j - 1) {
+      const std::size_t cellule = ligne + static_cast<std::size_t>(std::countr_zero(j));
+      const std::int64_t somme = sommes[cellule];
+      if (somme < 0) {
+        possible = false;
+        return;
+      }
+      if (minimum > somme) continue;
+      const auto montant =
+          static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande));
+      std::uint64_t refusees;
+      if (aucune) {
+        refusees = montant >= 1 ? tous : 0;
+      } else {
+        refusees = valeur <= montant ? premieres : 0;
+        if (montant >= 1) refusees |= dernieres;
+      }
+      aMarquer |= std::uint64_t{1} << cellule;
+      MarquesDesSommes_.Refusees[cellule] = refusees;
+      // Day after day, then week after week, as the marking by day goes.
+      const int jour = static_cast<int>(cellule - ligne);
+      ordre |= std::uint64_t{1} << (jour * nombreSemaines + rang);
+    }
+    MarquesDesSommes_.Semaines[static_cast<std::size_t>(rang)] = w;
+  });
+  MarquesDesSommes_.Cellules = aMarquer;
+  MarquesDesSommes_.Ordre = ordre;
+  return possible;
+}
+
+template <class Marquer>
+void TContrainteCumulDemiJournee::ParcourirMarquesDesSommes(Marquer&& marquer) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TGeometrie& g = c.Geometrie;
+  const auto jours = static_cast<std::size_t>(g.NombreJours);
+  const auto nombreSemaines = static_cast<std::size_t>(c.Index().Nombre());
+  for (std::uint64_t ordre = MarquesDesSommes_.Ordre; ordre != 0; ordre &= ordre - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(ordre));
+    const std::size_t jour = i / nombreSemaines;
+    const std::size_t rang = i % nombreSemaines;
+    const std::size_t cellule = rang * jours + jour;
+    ZEM_ASSERT((MarquesDesSommes_.Cellules >> cellule & 1U) != 0);
+    marquer(MarquesDesSommes_.Semaines[rang], static_cast<std::int32_t>(jour) * g.PlacesParJour,
+            MarquesDesSommes_.Refusees[cellule]);
+  }
+}
+
+bool TContrainteCumulDemiJournee::MarquerDesSommes(TValeursPlaces& valeurs) {
+  const TContexteContraintesCours& c = ContexteCours();
+  // The table the preparation would take first, the day's; counted by day,
+  // it is never written, and is left counted in quarters or not.
+  TValeursIntermediaires* journee = valeurs.ValeursIntermediaires();
+  ZEM_ASSERT(journee->Index() == valeurs.Index());
+  const bool parJour = !journee->CompteursRelus();
+  if (parJour) {
+    journee->EnQuarts = Variante_ == 1;
+    // Nothing reads the extent of values that keep no limit.
+    PorteeLue_ = valeurs.RetientViolations();
+    ZEM_ASSERT(!PorteeLue_);
+    if (MarquesDesSommes_.Cellules != 0) journee->IgnorerDomaine = valeurs.IgnorerDomaine;
+    const int raison = c.RaisonEffective(RaisonJourDepassements());
+    const int places = c.Geometrie.PlacesParJour;
+#ifdef ZEM_ASSERTIONS
+    MarquesPrevues_.clear();
+#endif
+    ParcourirMarquesDesSommes([&](int w, std::int32_t s0, std::uint64_t refusees) {
+#ifdef ZEM_ASSERTIONS
+      MarquesPrevues_.push_back({w, s0, refusees, raison});
+#endif
+      valeurs.MarquerPlacesSansEtapes(w, valeurs.Index().Rang(w), s0, places, refusees, raison);
+    });
+  }
+  valeurs.RendreValeursIntermediaires(journee);
+  return parJour;
 }
 
 void TContrainteCumulDemiJournee::CumulerCoursTenus() {
@@ -1972,6 +2164,9 @@ void TContrainteCumulDemiJournee::MarquerDepassementsParJour(TValeursIntermediai
   // More days than a word holds bits (or no week): each day of each week in
   // turn.
   if (nombreSemaines <= 0 || nombreJours * nombreSemaines > 64) {
+#ifdef ZEM_ASSERTIONS
+    ZEM_ASSERT_MSG(!MarquesSuivies_, "marks foreseen from the sums are of a word of cells");
+#endif
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       c.Index().PourChaque(semaines, [&](int w, int rang) {
@@ -2053,6 +2248,9 @@ void TContrainteCumulDemiJournee::MarquerDepassementsParJour(TValeursIntermediai
   });
   ZEM_ASSERT_MSG(aMarquer == attendus, "the days found that may refuse are those that may");
 #endif
+#ifdef ZEM_ASSERTIONS
+  MarquesParJourFaites_ = true;
+#endif
 #ifdef ZEM_INVARIANTS
   // Every day's counters are checked against the tables in this build.
   const std::uint64_t reste = comptes;
@@ -2088,6 +2286,12 @@ void TContrainteCumulDemiJournee::MarquerDepassementsParJour(TValeursIntermediai
       const std::int64_t somme = sommes[cellule];
       if ((aMarquer >> cellule & 1U) == 0 || !directs || somme < 0 ||
           journee.Index().Rang(w) < 0) {
+#ifdef ZEM_ASSERTIONS
+        // A day counted place by place (one that refuses nothing, in the
+        // invariants' build, marks nothing).
+        if (MarquesSuivies_ && (aMarquer >> cellule & 1U) != 0)
+          MarquesFaites_.push_back({w, -1, 0, raison});
+#endif
         MarquerDepassementsJour(journee, w, rang, jour, source, raison);
         return;
       }
@@ -2109,6 +2313,13 @@ void TContrainteCumulDemiJournee::MarquerDepassementsParJour(TValeursIntermediai
       }
       DonnerPortee(s0, s0 + places - 1, -1, -1, PlageJour);
       journee.IgnorerDomaine = proprietaire.IgnorerDomaine;
+#ifdef ZEM_ASSERTIONS
+      // Marked from the sums already: told only.
+      if (MarquesSuivies_) {
+        MarquesFaites_.push_back({w, s0, refusees, raison});
+        return;
+      }
+#endif
       proprietaire.MarquerPlacesSansEtapes(w, proprietaire.Index().Rang(w), s0, places, refusees,
                                            raison);
     });
@@ -2240,12 +2451,14 @@ void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces&, TSemaines semaines
   if (tenues != 0) AjouterCoursLie(tenues);
 }
 
+int TContrainteMaxHeureRessource::RaisonJourDepassements() const { return Variante() == 1 ? 4 : 8; }
+
 void TContrainteMaxHeureRessource::RendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                                TSemaines semaines) {
   if (Variante() == 1)
-    MarquerDepassements(valeurs, semaines, 7, 6, 5, 4);
+    MarquerDepassements(valeurs, semaines, 7, 6, 5, RaisonJourDepassements());
   else
-    MarquerDepassements(valeurs, semaines, 11, 10, 9, 8);
+    MarquerDepassements(valeurs, semaines, 11, 10, 9, RaisonJourDepassements());
   TContrainteCumulDemiJournee::RendreValeursIntermediaires(valeurs, semaines);
 }
 

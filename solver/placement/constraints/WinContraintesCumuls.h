@@ -208,6 +208,63 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // taken from, for the same values and a daily limit no higher, it is not
   // asked again.
   bool SansRefus(TValeursPlaces& valeurs, TSemaines semaines);
+  // A daily maximum alone counted by day without half-board gives every
+  // start of a day of a week one value, the limit less the course's part of
+  // the day there plus 1 (1 where it holds none; two weeks of a fortnight
+  // counted together share the sum of theirs less 1): the starts a day
+  // refuses follow from its sum and that value alone, as the marking by day
+  // finds them once the counters are prepared. Whether so (values that mark
+  // the plain way, every evaluated day's sum 0 or more in a week the values
+  // hold, no more days than a word holds bits, each paired week the pair of
+  // its pair), the days that refuse and their refused places then in
+  // MarquesDesSommes_.
+  bool PrevoirMarquesDesSommes(const TValeursPlaces& valeurs, TSemaines semaines);
+  // By evaluated week then day, as the marking by day's cells: those that
+  // refuse some start, and the places of their day refused. The same cells
+  // by day then evaluated week (day times the evaluated weeks plus the
+  // week's rank), in the order they are marked, and the week of each rank.
+  struct TMarquesDesSommes {
+    std::uint64_t Cellules = 0;
+    std::array<std::uint64_t, 64> Refusees{};
+    std::uint64_t Ordre = 0;
+    std::array<int, 64> Semaines{};
+  };
+  TMarquesDesSommes MarquesDesSommes_;
+  // By evaluated week, while the marks of two weeks of a fortnight are
+  // foreseen, the course's part of a day there.
+  std::array<std::int32_t, 64> PartiesDesPaires_{};
+  // Each day of MarquesDesSommes_ given to marquer(week, first place of the
+  // day, places refused) in the marking by day's order: day after day, then
+  // week after week.
+  template <class Marquer>
+  void ParcourirMarquesDesSommes(Marquer&& marquer) const;
+  // The reason a daily maximum's refusals are marked with, for a rule that
+  // sets its limits before its preparation.
+  virtual int RaisonJourDepassements() const { return 0; }
+  // The days so foreseen marked as the preparation and the marking by day
+  // would mark them, the table the preparation would take lent and given
+  // back as it would leave it; false, and nothing done, where that table's
+  // counters are read again (the preparation then counts them itself).
+  bool MarquerDesSommes(TValeursPlaces& valeurs);
+#ifdef ZEM_ASSERTIONS
+  // One day marked by the marking by day: its week, its first place (-1 for
+  // a day counted place by place) and the places refused, with the reason.
+  struct TMarqueJour {
+    int Semaine = 0;
+    int Premiere = 0;
+    std::uint64_t Refusees = 0;
+    int Raison = 0;
+    friend bool operator==(const TMarqueJour&, const TMarqueJour&) = default;
+  };
+  // In the program's assertions the preparation runs all the same where
+  // the days were marked from the sums: the marks made, and those the
+  // marking by day then tells it would make (without making them again),
+  // which are the same.
+  bool MarquesSuivies_ = false;
+  bool MarquesParJourFaites_ = false;
+  std::vector<TMarqueJour> MarquesPrevues_;
+  std::vector<TMarqueJour> MarquesFaites_;
+#endif
   // What the rule the sums were taken from told of them (SansRefus): taken
   // with them, for this application only.
   bool SansRefusRepris_ = false;
@@ -611,6 +668,7 @@ class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
   bool CompteCoursTenus() const override { return true; }
   bool ContributionEstRepartition() const override { return true; }
   bool DefinirLimitesAvantPreparation() override;
+  int RaisonJourDepassements() const override;
 
  private:
   // Whether half an hour is granted over each limit.
