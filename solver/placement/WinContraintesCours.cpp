@@ -1059,9 +1059,20 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         // the course last left out, made without the evaluated course's.
         using TCle = TCousinsPlaces::TCleParcours;
         const std::size_t n = dernier.Liens.size();
-        const auto premiere = std::lower_bound(
-            dernier.Cles.begin(), dernier.Cles.end(), evalue,
-            [](const TCle& x, std::uint32_t v) { return x.Cours < v; });
+        const std::uint32_t rangCle =
+            evalue < dernier.PremieresCles.size() ? dernier.PremieresCles[evalue] : 0;
+        const auto premiere =
+            rangCle == 0 ? dernier.Cles.end()
+                         : dernier.Cles.begin() + static_cast<std::ptrdiff_t>(rangCle - 1);
+        ZEM_ASSERT_MSG(premiere == dernier.Cles.end()
+                           ? std::none_of(dernier.Cles.begin(), dernier.Cles.end(),
+                                          [&](const TCle& x) { return x.Cours == evalue; })
+                           : premiere == std::lower_bound(dernier.Cles.begin(), dernier.Cles.end(),
+                                                          evalue,
+                                                          [](const TCle& x, std::uint32_t v) {
+                                                            return x.Cours < v;
+                                                          }),
+                       "a course's first key of a walk kept is the one a search of the keys finds");
         auto fin = premiere;
         std::uint32_t coupes = 0;
         std::uint32_t premiereCoupe = 0;
@@ -1277,6 +1288,9 @@ void TJeuDeContraintesCours::RetenirParcours(TCousinsPlaces& k, TSemaines semain
   using TCle = TCousinsPlaces::TCleParcours;
   dernier.Liens.resize(gardes.size());
   dernier.Prepares.resize(prepares ? gardes.size() : 0);
+  // The last keys' courses out of the table of first keys, which then
+  // holds none.
+  for (const TCle& x : dernier.Cles) dernier.PremieresCles[x.Cours] = 0;
   dernier.Cles.clear();
   std::uint32_t n = 0;
   for (std::size_t i = 0; i < gardes.size(); ++i) {
@@ -1313,6 +1327,11 @@ void TJeuDeContraintesCours::RetenirParcours(TCousinsPlaces& k, TSemaines semain
     std::sort(dernier.Cles.begin(), dernier.Cles.end(), avant);
   }
   ClesPeres_.clear();
+  // Each course's first key, the keys being in the order of the courses.
+  if (!dernier.Cles.empty() && dernier.PremieresCles.size() <= dernier.Cles.back().Cours)
+    dernier.PremieresCles.resize(std::size_t{dernier.Cles.back().Cours} + 1, 0);
+  for (std::size_t i = dernier.Cles.size(); i-- > 0;)
+    dernier.PremieresCles[dernier.Cles[i].Cours] = static_cast<std::uint32_t>(i + 1);
 #ifdef ZEM_INVARIANTS
   ZEM_ASSERT_MSG(std::is_sorted(dernier.Cles.begin(), dernier.Cles.end(), avant) &&
                      std::adjacent_find(dernier.Cles.begin(), dernier.Cles.end(),

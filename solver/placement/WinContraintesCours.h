@@ -805,6 +805,10 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
       // The cousins met in the weeks by the course a walk for which leaves
       // them out, in the order of the courses then of the list.
       std::vector<TCleParcours> Cles;
+      // By course number, one more than the rank of the course's first key
+      // (0: none, as for a course beyond the table): a walk finds its
+      // course's keys without searching them.
+      std::vector<std::uint32_t> PremieresCles;
       // How many times what is retained was made.
       std::uint64_t Faits = 0;
       // What is retained without the cousins of the course a walk for which
