@@ -24,8 +24,10 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "framework/Assertion.h"
@@ -717,7 +719,13 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::array<bool, 7> Jours{};
     std::int32_t DebutDemiPension = 0;
     std::int32_t FinDemiPension = 0;
-    friend bool operator==(const TReglagesImage&, const TReglagesImage&) = default;
+    // Every walk of a teacher's or a class's cousins compares them: their
+    // bytes at once, which say the same as the fields one by one (no byte
+    // of the record lies outside a field, and a flag is 0 or 1).
+    friend bool operator==(const TReglagesImage& a, const TReglagesImage& b) {
+      static_assert(std::has_unique_object_representations_v<TReglagesImage>);
+      return std::memcmp(&a, &b, sizeof(TReglagesImage)) == 0;
+    }
   };
   // How a link of the list was read: the version of its course then, the
   // course and the link's rank in the list.
