@@ -1,6 +1,7 @@
 #include "solver/placement/WinContraintesCours.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 #include <utility>
 
@@ -1372,14 +1373,19 @@ void TJeuDeContraintesCours::ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::T
     const TSemaines v = e->SemainesLien & semaines & e->Domaine & couvertes;
     if (v == 0 || e->Place < 0 || e->Place >= g.PlacesParSemaine) continue;
     const std::int32_t derniere = std::min(e->Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
-    Hebdo::PourChaque(v, [&](int w) {
-      // The week's days in the picture, weeks covered in order.
-      const auto debut =
-          static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) *
-          static_cast<std::size_t>(g.NombreJours);
+    // The week's days in the picture, weeks covered in order: the span's
+    // weeks are among them, and the walk ends with the last of those.
+    std::size_t debut = 0;
+    TSemaines reste = v;
+    for (TSemaines c = couvertes; reste != 0;
+         c &= c - 1, debut += static_cast<std::size_t>(g.NombreJours)) {
+      const TSemaines semaine = c & (~c + 1);
+      if ((reste & semaine) == 0) continue;
+      reste &= ~semaine;
+      const int w = std::countr_zero(c);
       for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
         jours.JourDesOccupations(k.Comptes, w, d, sans.Image[debut + static_cast<std::size_t>(d)]);
-    });
+    }
   }
   for (const TCousinPlace* e : Exclus_) CompterCousin(k.Comptes, *e, semaines, couvertes, 1);
   // The picture is the one kept for the course.
@@ -1440,21 +1446,29 @@ void TJeuDeContraintesCours::CompterCousin(std::vector<std::uint16_t>& t, const 
                                            TSemaines semaines, TSemaines couvertes, int pas,
                                            std::array<std::uint8_t, 64>* jours) const {
   const TGeometrie& g = ContexteCours().Geometrie;
-  const TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
+  TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
   if (v == 0 || e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
   const std::int32_t derniere = std::min(e.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
   const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
-  Hebdo::PourChaque(v, [&](int w) {
-    const std::size_t debut =
-        static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) * parSemaine;
+  // The days the span touches, the same in every week.
+  std::uint8_t masqueJours = 0;
+  if (jours != nullptr)
+    for (int d = e.Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
+      masqueJours |= static_cast<std::uint8_t>(1u << d);
+  // The weeks covered in order, each week's counts after the last's: the
+  // span's weeks are among them, and the walk ends with the last of those.
+  std::uint16_t* debut = t.data();
+  for (TSemaines c = couvertes; v != 0; c &= c - 1, debut += parSemaine) {
+    const TSemaines semaine = c & (~c + 1);
+    if ((v & semaine) == 0) continue;
+    v &= ~semaine;
     for (std::int32_t q = e.Place; q <= derniere; ++q) {
-      std::uint16_t& n = t[debut + static_cast<std::size_t>(q)];
+      std::uint16_t& n = debut[q];
       n = static_cast<std::uint16_t>(n + pas);
     }
     if (jours != nullptr)
-      for (int d = e.Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
-        (*jours)[static_cast<std::size_t>(w)] |= static_cast<std::uint8_t>(1u << d);
-  });
+      (*jours)[static_cast<std::size_t>(std::countr_zero(c))] |= masqueJours;
+  }
 }
 
 // A resource's cousins read anew for the model's structure: their resources
