@@ -36,6 +36,14 @@ template <class Suivi>
   return x;
 }
 
+// n added to the longueur counts from debut on (none when longueur is not
+// above 0). Apart: the walks that count one place keep no more at hand.
+[[gnu::noinline]] void AjouterAuxPlaces(std::uint16_t* debut, std::int32_t longueur,
+                                        std::uint16_t n) {
+  for (std::int32_t q = 0; q < longueur; ++q)
+    debut[q] = static_cast<std::uint16_t>(debut[q] + n);
+}
+
 void InsererTrie(std::vector<std::uint32_t>& liste, std::uint32_t n) {
   const auto it = std::lower_bound(liste.begin(), liste.end(), n);
   if (it == liste.end() || *it != n) liste.insert(it, n);
@@ -1442,30 +1450,48 @@ TJeuDeContraintesCours::TCousinPlace TJeuDeContraintesCours::LireCousin(std::uin
                   {}});
 }
 
-void TJeuDeContraintesCours::CompterCousin(std::vector<std::uint16_t>& t, const TCousinPlace& e,
-                                           TSemaines semaines, TSemaines couvertes, int pas,
+inline void TJeuDeContraintesCours::CompterCousin(std::vector<std::uint16_t>& t,
+                                                  const TCousinPlace& e, TSemaines semaines,
+                                                  TSemaines couvertes, int pas,
+                                                  std::array<std::uint8_t, 64>* jours) const {
+  const TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
+  if (v != 0) CompterPortee(t, e, v, couvertes, pas, jours);
+}
+
+// The span of a cousin in the weeks v, all covered (counted in the order of
+// the weeks covered, couvertes).
+void TJeuDeContraintesCours::CompterPortee(std::vector<std::uint16_t>& t, const TCousinPlace& e,
+                                           TSemaines v, TSemaines couvertes, int pas,
                                            std::array<std::uint8_t, 64>* jours) const {
   const TGeometrie& g = ContexteCours().Geometrie;
-  TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
-  if (v == 0 || e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
+  if (e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
   const std::int32_t derniere = std::min(e.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
   const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
-  // The days the span touches, the same in every week.
+  // The days the span touches, the same in every week: most often the day of
+  // its first place alone.
   std::uint8_t masqueJours = 0;
-  if (jours != nullptr)
-    for (int d = e.Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
-      masqueJours |= static_cast<std::uint8_t>(1u << d);
+  if (jours != nullptr) {
+    const int premier = e.Place / g.PlacesParJour;
+    const std::int32_t debutJour = premier * g.PlacesParJour;
+    const int dernier = derniere >= debutJour && derniere - debutJour < g.PlacesParJour
+                            ? premier
+                            : derniere / g.PlacesParJour;
+    for (int d = premier; d <= dernier; ++d) masqueJours |= static_cast<std::uint8_t>(1u << d);
+  }
+  const std::int32_t longueur = derniere - e.Place + 1;
+  const auto ajout = static_cast<std::uint16_t>(pas);
   // The weeks covered in order, each week's counts after the last's: the
   // span's weeks are among them, and the walk ends with the last of those.
-  std::uint16_t* debut = t.data();
+  std::uint16_t* debut = t.data() + e.Place;
   for (TSemaines c = couvertes; v != 0; c &= c - 1, debut += parSemaine) {
     const TSemaines semaine = c & (~c + 1);
     if ((v & semaine) == 0) continue;
     v &= ~semaine;
-    for (std::int32_t q = e.Place; q <= derniere; ++q) {
-      std::uint16_t& n = debut[q];
-      n = static_cast<std::uint16_t>(n + pas);
-    }
+    // Most spans are one place long.
+    if (longueur == 1)
+      debut[0] = static_cast<std::uint16_t>(debut[0] + ajout);
+    else
+      AjouterAuxPlaces(debut, longueur, ajout);
     if (jours != nullptr)
       (*jours)[static_cast<std::size_t>(std::countr_zero(c))] |= masqueJours;
   }

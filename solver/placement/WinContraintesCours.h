@@ -876,9 +876,15 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // A kept cousin's span added to counts (pas 1) or taken off them (-1), in
   // the weeks walked and covered and the places its marks would cover; the
   // days of each week it touches added to jours when given.
-  void CompterCousin(std::vector<std::uint16_t>& comptes, const TCousinPlace& cousin,
-                     TSemaines semaines, TSemaines couvertes, int pas,
-                     std::array<std::uint8_t, 64>* jours = nullptr) const;
+  // Inline: most cousins met count in none of the weeks, and are passed
+  // there; the others' spans are counted apart (CompterPortee).
+  inline void CompterCousin(std::vector<std::uint16_t>& comptes, const TCousinPlace& cousin,
+                            TSemaines semaines, TSemaines couvertes, int pas,
+                            std::array<std::uint8_t, 64>* jours = nullptr) const;
+  [[gnu::noinline]] void CompterPortee(std::vector<std::uint16_t>& comptes,
+                                       const TCousinPlace& cousin, TSemaines semaines,
+                                       TSemaines couvertes, int pas,
+                                       std::array<std::uint8_t, 64>* jours) const;
   // Scratch of the building of a list: the rank of each link's resource.
   std::vector<std::uint32_t> RangsRessources_;
   // The kept cousins the walk under way left out as the evaluated course or
