@@ -1176,7 +1176,8 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         std::uint32_t* const liensRetenus = LiensRessource_.data();
         TLienPrepare* const preparesRetenus = prepares ? PlacePrepares(gardes.size()) : nullptr;
         const auto parcourir = [&]<bool Preparer, bool Marquer, bool Ajouter>() {
-          std::size_t n = 0;
+          std::uint32_t* lien = liensRetenus;
+          TLienPrepare* prepare = preparesRetenus;
           for (const TCousinPlace& e : gardes) {
             const TSemaines w = e.SemainesLien & semaines;
             if (w == 0) continue;
@@ -1186,9 +1187,8 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
             }
             const TSemaines v = w & e.Domaine;
             if (v == 0) continue;
-            liensRetenus[n] = e.Lien;
-            if constexpr (Preparer) preparesRetenus[n] = e.Prepare;
-            ++n;
+            *lien++ = e.Lien;
+            if constexpr (Preparer) *prepare++ = e.Prepare;
             if constexpr (Marquer)
               if (e.Place >= 0 && e.Place < c.Geometrie.PlacesParSemaine)
                 jours->MarquerOccupation(e.Place, e.Place + e.Duree - 1, v);
@@ -1196,7 +1196,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
               if (!contexte.ChercherLien(e.Lien))
                 contexte.AjouterLien(e.CoursPere == c.CoursPere ? e.Cours : e.CoursPere, e.Lien);
           }
-          return n;
+          return static_cast<std::size_t>(lien - liensRetenus);
         };
         if (prepares)
           retenus = marquer ? parcourir.template operator()<true, true, false>()
