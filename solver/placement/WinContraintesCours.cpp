@@ -1,6 +1,7 @@
 #include "solver/placement/WinContraintesCours.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 #include <utility>
 
@@ -33,6 +34,14 @@ template <class Suivi>
                                             std::uint32_t x, std::uint32_t fin) {
   while (x < fin && m.VersionCours(suivis[x].Cours) == suivis[x].Version) ++x;
   return x;
+}
+
+// n added to the longueur counts from debut on (none when longueur is not
+// above 0). Apart: the walks that count one place keep no more at hand.
+[[gnu::noinline]] void AjouterAuxPlaces(std::uint16_t* debut, std::int32_t longueur,
+                                        std::uint16_t n) {
+  for (std::int32_t q = 0; q < longueur; ++q)
+    debut[q] = static_cast<std::uint16_t>(debut[q] + n);
 }
 
 void InsererTrie(std::vector<std::uint32_t>& liste, std::uint32_t n) {
@@ -1059,9 +1068,20 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         // the course last left out, made without the evaluated course's.
         using TCle = TCousinsPlaces::TCleParcours;
         const std::size_t n = dernier.Liens.size();
-        const auto premiere = std::lower_bound(
-            dernier.Cles.begin(), dernier.Cles.end(), evalue,
-            [](const TCle& x, std::uint32_t v) { return x.Cours < v; });
+        const std::uint32_t rangCle =
+            evalue < dernier.PremieresCles.size() ? dernier.PremieresCles[evalue] : 0;
+        const auto premiere =
+            rangCle == 0 ? dernier.Cles.end()
+                         : dernier.Cles.begin() + static_cast<std::ptrdiff_t>(rangCle - 1);
+        ZEM_ASSERT_MSG(premiere == dernier.Cles.end()
+                           ? std::none_of(dernier.Cles.begin(), dernier.Cles.end(),
+                                          [&](const TCle& x) { return x.Cours == evalue; })
+                           : premiere == std::lower_bound(dernier.Cles.begin(), dernier.Cles.end(),
+                                                          evalue,
+                                                          [](const TCle& x, std::uint32_t v) {
+                                                            return x.Cours < v;
+                                                          }),
+                       "a course's first key of a walk kept is the one a search of the keys finds");
         auto fin = premiere;
         std::uint32_t coupes = 0;
         std::uint32_t premiereCoupe = 0;
@@ -1156,7 +1176,8 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         std::uint32_t* const liensRetenus = LiensRessource_.data();
         TLienPrepare* const preparesRetenus = prepares ? PlacePrepares(gardes.size()) : nullptr;
         const auto parcourir = [&]<bool Preparer, bool Marquer, bool Ajouter>() {
-          std::size_t n = 0;
+          std::uint32_t* lien = liensRetenus;
+          TLienPrepare* prepare = preparesRetenus;
           for (const TCousinPlace& e : gardes) {
             const TSemaines w = e.SemainesLien & semaines;
             if (w == 0) continue;
@@ -1166,9 +1187,8 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
             }
             const TSemaines v = w & e.Domaine;
             if (v == 0) continue;
-            liensRetenus[n] = e.Lien;
-            if constexpr (Preparer) preparesRetenus[n] = e.Prepare;
-            ++n;
+            *lien++ = e.Lien;
+            if constexpr (Preparer) *prepare++ = e.Prepare;
             if constexpr (Marquer)
               if (e.Place >= 0 && e.Place < c.Geometrie.PlacesParSemaine)
                 jours->MarquerOccupation(e.Place, e.Place + e.Duree - 1, v);
@@ -1176,7 +1196,7 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
               if (!contexte.ChercherLien(e.Lien))
                 contexte.AjouterLien(e.CoursPere == c.CoursPere ? e.Cours : e.CoursPere, e.Lien);
           }
-          return n;
+          return static_cast<std::size_t>(lien - liensRetenus);
         };
         if (prepares)
           retenus = marquer ? parcourir.template operator()<true, true, false>()
@@ -1277,6 +1297,9 @@ void TJeuDeContraintesCours::RetenirParcours(TCousinsPlaces& k, TSemaines semain
   using TCle = TCousinsPlaces::TCleParcours;
   dernier.Liens.resize(gardes.size());
   dernier.Prepares.resize(prepares ? gardes.size() : 0);
+  // The last keys' courses out of the table of first keys, which then
+  // holds none.
+  for (const TCle& x : dernier.Cles) dernier.PremieresCles[x.Cours] = 0;
   dernier.Cles.clear();
   std::uint32_t n = 0;
   for (std::size_t i = 0; i < gardes.size(); ++i) {
@@ -1313,6 +1336,11 @@ void TJeuDeContraintesCours::RetenirParcours(TCousinsPlaces& k, TSemaines semain
     std::sort(dernier.Cles.begin(), dernier.Cles.end(), avant);
   }
   ClesPeres_.clear();
+  // Each course's first key, the keys being in the order of the courses.
+  if (!dernier.Cles.empty() && dernier.PremieresCles.size() <= dernier.Cles.back().Cours)
+    dernier.PremieresCles.resize(std::size_t{dernier.Cles.back().Cours} + 1, 0);
+  for (std::size_t i = dernier.Cles.size(); i-- > 0;)
+    dernier.PremieresCles[dernier.Cles[i].Cours] = static_cast<std::uint32_t>(i + 1);
 #ifdef ZEM_INVARIANTS
   ZEM_ASSERT_MSG(std::is_sorted(dernier.Cles.begin(), dernier.Cles.end(), avant) &&
                      std::adjacent_find(dernier.Cles.begin(), dernier.Cles.end(),
@@ -1353,14 +1381,19 @@ void TJeuDeContraintesCours::ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::T
     const TSemaines v = e->SemainesLien & semaines & e->Domaine & couvertes;
     if (v == 0 || e->Place < 0 || e->Place >= g.PlacesParSemaine) continue;
     const std::int32_t derniere = std::min(e->Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
-    Hebdo::PourChaque(v, [&](int w) {
-      // The week's days in the picture, weeks covered in order.
-      const auto debut =
-          static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) *
-          static_cast<std::size_t>(g.NombreJours);
+    // The week's days in the picture, weeks covered in order: the span's
+    // weeks are among them, and the walk ends with the last of those.
+    std::size_t debut = 0;
+    TSemaines reste = v;
+    for (TSemaines c = couvertes; reste != 0;
+         c &= c - 1, debut += static_cast<std::size_t>(g.NombreJours)) {
+      const TSemaines semaine = c & (~c + 1);
+      if ((reste & semaine) == 0) continue;
+      reste &= ~semaine;
+      const int w = std::countr_zero(c);
       for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
         jours.JourDesOccupations(k.Comptes, w, d, sans.Image[debut + static_cast<std::size_t>(d)]);
-    });
+    }
   }
   for (const TCousinPlace* e : Exclus_) CompterCousin(k.Comptes, *e, semaines, couvertes, 1);
   // The picture is the one kept for the course.
@@ -1417,25 +1450,51 @@ TJeuDeContraintesCours::TCousinPlace TJeuDeContraintesCours::LireCousin(std::uin
                   {}});
 }
 
-void TJeuDeContraintesCours::CompterCousin(std::vector<std::uint16_t>& t, const TCousinPlace& e,
-                                           TSemaines semaines, TSemaines couvertes, int pas,
+inline void TJeuDeContraintesCours::CompterCousin(std::vector<std::uint16_t>& t,
+                                                  const TCousinPlace& e, TSemaines semaines,
+                                                  TSemaines couvertes, int pas,
+                                                  std::array<std::uint8_t, 64>* jours) const {
+  const TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
+  if (v != 0) CompterPortee(t, e, v, couvertes, pas, jours);
+}
+
+// The span of a cousin in the weeks v, all covered (counted in the order of
+// the weeks covered, couvertes).
+void TJeuDeContraintesCours::CompterPortee(std::vector<std::uint16_t>& t, const TCousinPlace& e,
+                                           TSemaines v, TSemaines couvertes, int pas,
                                            std::array<std::uint8_t, 64>* jours) const {
   const TGeometrie& g = ContexteCours().Geometrie;
-  const TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
-  if (v == 0 || e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
+  if (e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
   const std::int32_t derniere = std::min(e.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
   const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
-  Hebdo::PourChaque(v, [&](int w) {
-    const std::size_t debut =
-        static_cast<std::size_t>(Hebdo::Nombre(couvertes & ((TSemaines{1} << w) - 1))) * parSemaine;
-    for (std::int32_t q = e.Place; q <= derniere; ++q) {
-      std::uint16_t& n = t[debut + static_cast<std::size_t>(q)];
-      n = static_cast<std::uint16_t>(n + pas);
-    }
+  // The days the span touches, the same in every week: most often the day of
+  // its first place alone.
+  std::uint8_t masqueJours = 0;
+  if (jours != nullptr) {
+    const int premier = e.Place / g.PlacesParJour;
+    const std::int32_t debutJour = premier * g.PlacesParJour;
+    const int dernier = derniere >= debutJour && derniere - debutJour < g.PlacesParJour
+                            ? premier
+                            : derniere / g.PlacesParJour;
+    for (int d = premier; d <= dernier; ++d) masqueJours |= static_cast<std::uint8_t>(1u << d);
+  }
+  const std::int32_t longueur = derniere - e.Place + 1;
+  const auto ajout = static_cast<std::uint16_t>(pas);
+  // The weeks covered in order, each week's counts after the last's: the
+  // span's weeks are among them, and the walk ends with the last of those.
+  std::uint16_t* debut = t.data() + e.Place;
+  for (TSemaines c = couvertes; v != 0; c &= c - 1, debut += parSemaine) {
+    const TSemaines semaine = c & (~c + 1);
+    if ((v & semaine) == 0) continue;
+    v &= ~semaine;
+    // Most spans are one place long.
+    if (longueur == 1)
+      debut[0] = static_cast<std::uint16_t>(debut[0] + ajout);
+    else
+      AjouterAuxPlaces(debut, longueur, ajout);
     if (jours != nullptr)
-      for (int d = e.Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
-        (*jours)[static_cast<std::size_t>(w)] |= static_cast<std::uint8_t>(1u << d);
-  });
+      (*jours)[static_cast<std::size_t>(std::countr_zero(c))] |= masqueJours;
+  }
 }
 
 // A resource's cousins read anew for the model's structure: their resources

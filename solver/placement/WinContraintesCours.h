@@ -24,8 +24,10 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "framework/Assertion.h"
@@ -717,7 +719,13 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::array<bool, 7> Jours{};
     std::int32_t DebutDemiPension = 0;
     std::int32_t FinDemiPension = 0;
-    friend bool operator==(const TReglagesImage&, const TReglagesImage&) = default;
+    // Every walk of a teacher's or a class's cousins compares them: their
+    // bytes at once, which say the same as the fields one by one (no byte
+    // of the record lies outside a field, and a flag is 0 or 1).
+    friend bool operator==(const TReglagesImage& a, const TReglagesImage& b) {
+      static_assert(std::has_unique_object_representations_v<TReglagesImage>);
+      return std::memcmp(&a, &b, sizeof(TReglagesImage)) == 0;
+    }
   };
   // How a link of the list was read: the version of its course then, the
   // course and the link's rank in the list.
@@ -805,6 +813,10 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
       // The cousins met in the weeks by the course a walk for which leaves
       // them out, in the order of the courses then of the list.
       std::vector<TCleParcours> Cles;
+      // By course number, one more than the rank of the course's first key
+      // (0: none, as for a course beyond the table): a walk finds its
+      // course's keys without searching them.
+      std::vector<std::uint32_t> PremieresCles;
       // How many times what is retained was made.
       std::uint64_t Faits = 0;
       // What is retained without the cousins of the course a walk for which
@@ -864,9 +876,15 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // A kept cousin's span added to counts (pas 1) or taken off them (-1), in
   // the weeks walked and covered and the places its marks would cover; the
   // days of each week it touches added to jours when given.
-  void CompterCousin(std::vector<std::uint16_t>& comptes, const TCousinPlace& cousin,
-                     TSemaines semaines, TSemaines couvertes, int pas,
-                     std::array<std::uint8_t, 64>* jours = nullptr) const;
+  // Inline: most cousins met count in none of the weeks, and are passed
+  // there; the others' spans are counted apart (CompterPortee).
+  inline void CompterCousin(std::vector<std::uint16_t>& comptes, const TCousinPlace& cousin,
+                            TSemaines semaines, TSemaines couvertes, int pas,
+                            std::array<std::uint8_t, 64>* jours = nullptr) const;
+  [[gnu::noinline]] void CompterPortee(std::vector<std::uint16_t>& comptes,
+                                       const TCousinPlace& cousin, TSemaines semaines,
+                                       TSemaines couvertes, int pas,
+                                       std::array<std::uint8_t, 64>* jours) const;
   // Scratch of the building of a list: the rank of each link's resource.
   std::vector<std::uint32_t> RangsRessources_;
   // The kept cousins the walk under way left out as the evaluated course or

@@ -300,6 +300,20 @@ TEST(TJeuDeContraintesCours, ACourseTakesBackTheCousinsKeptButItsOwn) {
   for (const std::size_t i : ordre) comparer(cours[i], "kept");
   b.m.DefinirPlace(cours[2], 30);
   for (const std::size_t i : ordre) comparer(cours[i], "after a move");
+  // Courses that leave the walk, one met twice among them, and one of a
+  // lower number than another that stays: what is retained anew finds each
+  // course's cousins, not those it found before.
+  const std::vector<std::pair<std::string, std::vector<std::size_t>>> retraits{
+      {"the last taken off", {6}},
+      {"the one met twice taken off", {3}},
+      {"a first and a last taken off", {0, 6}},
+      {"two in the middle taken off", {2, 4}}};
+  for (const auto& [nom, retires] : retraits) {
+    for (const std::size_t i : retires) b.m.DefinirEtat(cours[i], NonPlace);
+    for (const std::size_t i : ordre) comparer(cours[i], nom);
+    for (const std::size_t i : retires) b.m.DefinirEtat(cours[i], Pose);
+    for (const std::size_t i : ordre) comparer(cours[i], nom + ", put back");
+  }
 }
 
 // The counts kept behind a resource's picture of the days follow each cousin
@@ -362,6 +376,69 @@ TEST(TJeuDeContraintesCours, TheKeptCountsFollowCousinsThatMoveAndComeBack) {
     comparer(nom + ", taken off");
     b.m.DefinirEtat(cours[i], Pose);
     comparer(nom + ", put back");
+  }
+}
+
+// The picture kept behind a class's days is made from the lunch settings
+// too: the half-board, its days and the lunch range, each changed between
+// two evaluations (and back), leave each evaluation meeting what a set that
+// keeps nothing meets.
+TEST(TJeuDeContraintesCours, TheKeptPictureFollowsTheLunchSettings) {
+  BancRegles b;
+  TParametresRegles& p = b.m.Parametres;
+  p.DemiPension = true;
+  p.JoursConcernesParDemiPension.fill(true);
+  p.DebutDemiPension = 4;
+  p.FinDemiPension = 6;
+  // Days with a course before the lunch range and one after it, around it,
+  // in it; the evaluated courses not placed.
+  std::vector<std::uint32_t> cours;
+  for (const int place : {1, 7, 12, 15, 23, 24, 38}) {
+    cours.push_back(b.m.AjouterCours({.Place = place, .Etat = Pose, .DomaineCours = S({1, 2})}));
+    b.m.AjouterLien(cours.back(), GenreClasse, 1, Hebdo::Annee);
+  }
+  for (int i = 0; i < 2; ++i) {
+    cours.push_back(b.m.AjouterCours({.Duree = 2}));
+    b.m.AjouterLien(cours.back(), GenreClasse, 1, Hebdo::Annee);
+  }
+  b.Preparer();
+  const TParametresEvaluation parametres;
+  TEvaluationRessource jours(b.m, parametres, b.index.Semaines());
+  b.jeu->EvaluationRessource = &jours;
+  TValeursPlaces temoins(b.m.Geometrie, b.index, b.reserve);
+  const auto comparer = [&](const std::string& nom) {
+    for (const std::uint32_t x : cours) {
+      b.Evaluer(x);
+      auto neuf = WinDefContraintesCours::CreerJeuDeContraintesCours(b.m.Geometrie, b.m, b.index);
+      TEvaluationRessource joursNeufs(b.m, parametres, b.index.Semaines());
+      neuf->EvaluationRessource = &joursNeufs;
+      neuf->EvaluerCours(x, b.index.Semaines(), ModeNormal, temoins, 0, nullptr);
+      for (const int w : {1, 2})
+        for (int q = 0; q < b.m.Geometrie.PlacesParSemaine; ++q)
+          ASSERT_EQ(b.valeurs->Valeur(w, q), temoins.Valeur(w, q))
+              << nom << ": course " << x << ", week " << w << ", place " << q;
+    }
+  };
+  comparer("kept");
+  const std::vector<std::pair<std::string, std::function<void(TParametresRegles&)>>> reglages{
+      {"no half-board", [](TParametresRegles& r) { r.DemiPension = !r.DemiPension; }},
+      {"day 1 without it",
+       [](TParametresRegles& r) {
+         r.JoursConcernesParDemiPension[1] = !r.JoursConcernesParDemiPension[1];
+       }},
+      {"the last day without it",
+       [](TParametresRegles& r) {
+         r.JoursConcernesParDemiPension[6] = !r.JoursConcernesParDemiPension[6];
+         r.JoursConcernesParDemiPension[4] = !r.JoursConcernesParDemiPension[4];
+       }},
+      {"an earlier lunch", [](TParametresRegles& r) { r.DebutDemiPension -= 2; }},
+      {"a later end of lunch", [](TParametresRegles& r) { r.FinDemiPension += 3; }}};
+  for (const auto& [nom, changer] : reglages) {
+    const TParametresRegles avant = p;
+    changer(p);
+    comparer(nom);
+    p = avant;
+    comparer(nom + ", and back");
   }
 }
 
