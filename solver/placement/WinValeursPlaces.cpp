@@ -386,6 +386,33 @@ TValeursPlaces::TDeuxRaisonsPreparees TValeursPlaces::PreparerDeuxRaisons(
   return p;
 }
 
+TValeursPlaces::TEcritureDeuxRaisons TValeursPlaces::PreparerEcriture(
+    const TDeuxRaisonsPreparees& preparees) {
+  ZEM_ASSERT_MSG(preparees.Simple == MarquageSimple(),
+                 "the values mark their starts as they did when the call was prepared");
+  TEcritureDeuxRaisons e;
+  e.Valeurs = this;
+  e.Cellules = Valeurs_.data();
+  e.Raisons = TableRaisons_.data();
+  e.Etapes = Etapes_.data();
+  e.Impossibles = DomaineImpossible_.data();
+  e.ImpossiblesOuAssouplies = DomaineImpossibleOuAssoupli_.data();
+  e.DebutsJours = DebutsJours_.data();
+  e.Index = &Index_;
+  e.Pas = static_cast<std::size_t>(Index_.Nombre());
+  e.Indexees = Index_.Semaines();
+  // The starts of a day counted in a word.
+  e.Communes = preparees.Simple && preparees.Duree >= 1 && Geometrie_.PlacesParJour <= 64
+                   ? preparees.Communes
+                   : 0;
+  e.Duree = preparees.Duree;
+  e.DernierDebutJour = Geometrie_.PlacesParJour - preparees.Duree;
+  e.AutreRaison = preparees.AutreRaison;
+  e.AutreBit = preparees.AutreBit;
+  e.Forme = Forme();
+  return e;
+}
+
 TSemaines TValeursPlaces::InterdireCouvrantSemainesDeuxRaisons(TSemaines semaines, int premiere,
                                                                int raison, int autreRaison,
                                                                const TMasqueCours* masque,

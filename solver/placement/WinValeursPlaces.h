@@ -409,6 +409,69 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
       AjouterAuxTablesEtapeNouvelle(semaines, s);
     }
   }
+  // Where that inline walk writes, and what it reads of the grid and of the
+  // preparation, taken once for a walk of many linked courses marked with
+  // one preparation (defined below).
+  struct TEcritureDeuxRaisons;
+  TEcritureDeuxRaisons PreparerEcriture(const TDeuxRaisonsPreparees& preparees);
+  // InterdireCouvrantDeuxRaisons through the writing prepared for the
+  // preparation, which reads nothing of the table but the two counters of
+  // its steps and marks: true when its inline walk marked the starts; else
+  // false, nothing written, for InterdireCouvrantSemainesDeuxRaisons to
+  // mark them.
+  [[gnu::always_inline]] static bool InterdireCouvrantDeuxRaisons(const TEcritureDeuxRaisons& e,
+                                                                  TSemaines semaines,
+                                                                  int premiere, int raison,
+                                                                  int derniere) {
+    if (semaines == 0 || premiere > derniere || (semaines & ~e.Communes) != 0 ||
+        (raison == 0 && e.AutreRaison == 0))
+      return false;
+    TValeursPlaces& v = *e.Valeurs;
+    ZEM_ASSERT_MSG(v.Forme() == e.Forme && v.MarquageSimple(),
+                   "the values keep the shape and the way of marking of the writing");
+    v.ReinitialiserEtape();
+    const int jour = e.DebutsJours[premiere];
+    const int fin = std::min(derniere, jour + e.DernierDebutJour);
+    const int s = std::max(premiere - e.Duree + 1, jour);
+    if (s > fin) return true;
+    ZEM_ASSERT_MSG(fin - s < 64, "the starts of a day counted in a word");
+    // The starts' entries of the tables of the weeks, then their cells week
+    // by week: the tables lie apart, and each start is written whole as the
+    // call writes it. A start or two each time: the walks count them down
+    // a bit at a time rather than set up a loop over many.
+    const auto premier = static_cast<std::size_t>(s);
+    const auto nombre = static_cast<unsigned>(fin - s);
+    v.Interdictions_ += nombre + 1;
+    const TEtapePlace etape{v.Etape_, semaines, semaines};
+    TEtapePlace* etapes = e.Etapes + premier;
+    TSemaines* impossibles = e.Impossibles + premier;
+    TSemaines* assouplies = e.ImpossiblesOuAssouplies + premier;
+    const std::uint64_t debuts = (std::uint64_t{2} << nombre) - 1;
+    for (std::uint64_t q = debuts; q != 0; q >>= 1) {
+      *etapes++ = etape;
+      *assouplies++ |= semaines;
+      *impossibles++ |= semaines;
+    }
+    const TRaisons raisons = e.Bits(raison);
+    const std::size_t n = e.Pas;
+    for (TSemaines x = semaines & e.Indexees; x != 0; x &= x - 1) {
+      const std::size_t k =
+          premier * n + static_cast<std::size_t>(e.Index->Rang(std::countr_zero(x)));
+      std::int32_t* cellule = e.Cellules + k;
+      TRaisons* r = e.Raisons + k;
+      for (std::uint64_t q = debuts; q != 0; q >>= 1, cellule += n, r += n) {
+        *cellule = ValeurPlace::Impossible;
+        *r |= raisons;
+      }
+    }
+#ifdef ZEM_INVARIANTS
+    // Each start covers the range in every week: so it does without a mask.
+    ZEM_ASSERT_MSG(v.CouvrantSemainesInterdites(semaines, premiere, raison, e.AutreRaison, nullptr,
+                                                e.Duree, derniere),
+                   "the writing marks the starts the call marks");
+#endif
+    return true;
+  }
   // Whether every start the same call would mark is impossible in its weeks
   // with both reasons already.
   bool CouvrantSemainesInterdites(TSemaines semaines, int premiere, int raison, int autreRaison,
@@ -659,6 +722,38 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     TSemaines Impossible = 0;
     TSemaines ImpossibleOuAssoupli = 0;
   };
+
+ public:
+  // It stands while the table keeps its shape (Forme) and the preparation
+  // stands. Without the plain walk of the preparation's mask weeks, or for
+  // days of more starts than a word counts, no week is held in common, and
+  // every call goes to InterdireCouvrantSemainesDeuxRaisons.
+  struct TEcritureDeuxRaisons {
+    TValeursPlaces* Valeurs = nullptr;
+    std::int32_t* Cellules = nullptr;
+    TRaisons* Raisons = nullptr;
+    TEtapePlace* Etapes = nullptr;
+    TSemaines* Impossibles = nullptr;
+    TSemaines* ImpossiblesOuAssouplies = nullptr;
+    const std::int32_t* DebutsJours = nullptr;
+    const TIndexSemaines* Index = nullptr;
+    std::size_t Pas = 0;
+    TSemaines Indexees = 0;
+    TSemaines Communes = 0;
+    int Duree = 0;
+    // From the first place of a day, its last start.
+    int DernierDebutJour = 0;
+    int AutreRaison = 0;
+    TRaisons AutreBit = 0;
+    std::uint64_t Forme = 0;
+    // What a start's cells note of the reason and of the preparation's.
+    TRaisons Bits(int raison) const {
+      return (raison > 0 && raison <= RaisonMaximale ? RaisonSeule(raison) : TRaisons{0}) |
+             AutreBit;
+    }
+  };
+
+ protected:
   std::size_t Case(int place) const {
     ZEM_ASSERT(place >= 0 && place < NombrePlaces_);
     return static_cast<std::size_t>(place);

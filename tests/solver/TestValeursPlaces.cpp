@@ -450,15 +450,22 @@ TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
         Banc une(3, index);
         Banc deux(3, index);
         Banc enLigne(3, index);
+        Banc ecrite(3, index);
         TDiagnosticsNotes d1;
         TDiagnosticsNotes d3;
+        TDiagnosticsNotes d4;
         une.Initialiser(toutes, notes ? &d1 : nullptr);
         deux.Initialiser(toutes);
         enLigne.Initialiser(toutes, notes ? &d3 : nullptr);
+        ecrite.Initialiser(toutes, notes ? &d4 : nullptr);
         const TValeursPlaces::TDeuxRaisonsPreparees preparees =
             une.valeurs.PreparerDeuxRaisons(occupe, masque, 3);
         const TValeursPlaces::TDeuxRaisonsPreparees preparees3 =
             enLigne.valeurs.PreparerDeuxRaisons(occupe, masque, 3);
+        const TValeursPlaces::TDeuxRaisonsPreparees preparees4 =
+            ecrite.valeurs.PreparerDeuxRaisons(occupe, masque, 3);
+        const TValeursPlaces::TEcritureDeuxRaisons ecriture =
+            ecrite.valeurs.PreparerEcriture(preparees4);
         const std::string nom = std::string(masque == nullptr ? "no mask" : "a mask") +
                                 ", occupied " + std::to_string(occupe) + (notes ? ", noted" : "");
         for (const Appel& a : appels) {
@@ -470,13 +477,23 @@ TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
                                                        occupe, {}, masque, 3, a.derniere);
           enLigne.valeurs.InterdireCouvrantDeuxRaisons(preparees3, a.semaines, a.premiere, a.raison,
                                                        a.derniere);
+          // Through the writing prepared, the call taking what it leaves.
+          if (!TValeursPlaces::InterdireCouvrantDeuxRaisons(ecriture, a.semaines, a.premiere,
+                                                            a.raison, a.derniere))
+            ecrite.valeurs.InterdireCouvrantSemainesDeuxRaisons(preparees4, a.semaines, a.premiere,
+                                                                a.raison, a.derniere);
           EXPECT_EQ(r1, r2) << nom << ", range " << a.premiere << "-" << a.derniere << ", reason "
                             << a.raison;
           memes(enLigne.valeurs, une.valeurs, true,
                 nom + ", inline after range " + std::to_string(a.premiere));
+          memes(ecrite.valeurs, une.valeurs, true,
+                nom + ", written after range " + std::to_string(a.premiere));
+          EXPECT_EQ(ecrite.valeurs.Interdictions(), enLigne.valeurs.Interdictions())
+              << nom << ", written after range " << a.premiere;
         }
         if (!notes) memes(une.valeurs, deux.valeurs, false, nom);
         EXPECT_EQ(d3.Notes, d1.Notes) << nom;
+        EXPECT_EQ(d4.Notes, d1.Notes) << nom;
       }
     }
   }
@@ -494,17 +511,24 @@ TEST(TValeursPlaces, TwoReasonsInlineInTheDaysOfACopiedGrid) {
   autre.Initialiser(nullptr, nullptr, false, S({1, 2}));
   TValeursPlaces v(GrilleDeTest(), index, reserve);
   TValeursPlaces attendu(courte, index, reserve);
+  TValeursPlaces ecrite(GrilleDeTest(), index, reserve);
   v.Copier(autre);
   attendu.Copier(autre);
+  ecrite.Copier(autre);
   ASSERT_EQ(v.Geometrie(), courte);
   const TValeursPlaces::TDeuxRaisonsPreparees p = v.PreparerDeuxRaisons(45, nullptr, 3);
   const TValeursPlaces::TDeuxRaisonsPreparees q = attendu.PreparerDeuxRaisons(45, nullptr, 3);
   // Place 15 begins a day of 5 places: no start before it covers 16.
   v.InterdireCouvrantDeuxRaisons(p, S({1, 2}), 16, 47, 17);
   attendu.InterdireCouvrantSemainesDeuxRaisons(q, S({1, 2}), 16, 47, 17);
+  // And so for the writing prepared after the copy.
+  EXPECT_TRUE(TValeursPlaces::InterdireCouvrantDeuxRaisons(
+      ecrite.PreparerEcriture(ecrite.PreparerDeuxRaisons(45, nullptr, 3)), S({1, 2}), 16, 47, 17));
   for (int place = 0; place < v.NombrePlaces(); ++place) {
     EXPECT_EQ(v.SemainesImpossibles(place), attendu.SemainesImpossibles(place)) << place;
     EXPECT_EQ(v.Raisons(place, S({1, 2})), attendu.Raisons(place, S({1, 2}))) << place;
+    EXPECT_EQ(ecrite.SemainesImpossibles(place), attendu.SemainesImpossibles(place)) << place;
+    EXPECT_EQ(ecrite.Raisons(place, S({1, 2})), attendu.Raisons(place, S({1, 2}))) << place;
   }
   EXPECT_EQ(v.SemainesImpossibles(14), 0u);
   EXPECT_EQ(v.SemainesImpossibles(15), S({1, 2}));

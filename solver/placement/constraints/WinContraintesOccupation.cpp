@@ -146,10 +146,8 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
 // Out of the walk, which keeps its own state in registers: most linked
 // courses are found marked there. The walk has passed the links off the
 // grid or the evaluated day and asked the marks; no course is displaced
-// nor permutation tried. With Marques, the walk reads the marks, which
-// hold every course, and notes them itself.
-template <bool Marques>
-[[gnu::noinline]] TSemaines TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
+// nor permutation tried; the marks are not read.
+[[gnu::noinline]] void TContrainteNonSimultaneiteRessource::AppliquerAuCoursNonMarque(
     const TParcoursNonMarques& parcours, const TLienPrepare& lien) {
   TValeursPlaces& valeurs = parcours.Valeurs;
   const TModelePlacement& m = parcours.Modele;
@@ -166,12 +164,7 @@ template <bool Marques>
   const int r = raisons.SelonEtat(etat);
   const TSemaines propres = m.DomaineDeSemaine(m.Periode[lie]);
   const TSemaines v = semaines & propres;
-  ZEM_ASSERT(!Marques || (Rapide_ && lie < Marques_.Restantes.size()));
-  const bool noter = Marques || (Rapide_ && lie < Marques_.Restantes.size());
-  // Met in none of its own weeks, the linked course marks nothing in them:
-  // noted with those met. Taken before the marks, to keep one word across
-  // them.
-  const TSemaines note = semaines | ~propres;
+  const bool noter = Rapide_ && lie < Marques_.Restantes.size();
   if (v != 0) {
     const std::int32_t f = d + m.Duree[lie] - 1;
     if (noter)
@@ -179,9 +172,15 @@ template <bool Marques>
     else
       valeurs.InterdireCouvrantDeuxRaisons(preparees, v, d, r, f);
   }
-  if constexpr (Marques) return note;
-  if (noter) Marques_.Noter(lie, note);
-  return 0;
+  // Met in none of its own weeks, the linked course marks nothing in them:
+  // noted with those met.
+  if (noter) Marques_.Noter(lie, semaines | ~propres);
+}
+
+[[gnu::noinline]] void TContrainteNonSimultaneiteRessource::MarquerNonMarque(
+    TSemaines v, std::int32_t d, int r, std::int32_t f) {
+  if (!TValeursPlaces::InterdireCouvrantDeuxRaisons(Ecriture_, v, d, r, f))
+    Ecriture_.Valeurs->InterdireCouvrantSemainesDeuxRaisons(Preparees_, v, d, r, f);
 }
 
 bool TContrainteNonSimultaneiteRessource::MarqueTenue(const TValeursPlaces& valeurs,
@@ -242,8 +241,6 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   // taken once, at the first linked course to mark (most walks find them
   // all marked).
   const TModelePlacement& m = c.Modele();
-  TParcoursNonMarques parcours{valeurs, m, semaines, raisons, {}};
-  bool prepare = false;
   // The marks hold every course of the model once asked: a prepared link's
   // course is one. Without marks, every link met goes to the values. Read
   // as the weeks of each course not marked.
@@ -255,7 +252,7 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   const TLienPrepare* const fin = prepares.data() + liens.size();
   // The next link from p on to take: met in the weeks, not found marked,
   // from a place of the range. Most are found marked: the search runs apart
-  // from the call, with nothing of the walk to keep across it, and reads
+  // from the marking, with nothing of the walk to keep across it, and reads
   // their marks first (a link met in no week being found marked), but for
   // a range of one day, which most links are out of.
   const bool jour = etendue < static_cast<std::uint32_t>(g.PlacesParSemaine - 1);
@@ -276,25 +273,86 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
     }
     return p;
   };
-  const auto parcourir = [&]<bool Marques, bool Jour>() {
-    for (const TLienPrepare* p = suivant.template operator()<Marques, Jour>(prepares.data());
-         p != fin; p = suivant.template operator()<Marques, Jour>(p + 1)) {
-      if (!prepare) parcours.Preparees = Preparees(valeurs, c, raisons.Occupe);
-      prepare = true;
-      const TSemaines note = AppliquerAuCoursNonMarque<Marques>(parcours, *p);
-      if constexpr (Marques)
-        TSemainesNotees::Noter(marques, notees, nombreNotees, p->Cours, note);
-      ZEM_ASSERT_MSG(Marques_.Restantes.data() == marques || marques == nullptr,
-                     "the marks stay where the walk reads them");
-    }
-  };
   if (marques == nullptr) {
-    parcourir.template operator()<false, false>();
+    // Without marks: each link met taken on its own.
+    const TLienPrepare* p = suivant.template operator()<false, false>(prepares.data());
+    if (p != fin) {
+      const TParcoursNonMarques parcours{valeurs, m, semaines, raisons,
+                                         Preparees(valeurs, c, raisons.Occupe)};
+      for (; p != fin; p = suivant.template operator()<false, false>(p + 1))
+        AppliquerAuCoursNonMarque(parcours, *p);
+    }
   } else {
+    const auto parcourir = [&]<bool Jour>() {
+      const TLienPrepare* p = suivant.template operator()<true, Jour>(prepares.data());
+      if (p == fin) return;
+      // What a linked course not found marked reads besides its own
+      // fields, taken at the first: the values' writing, each linked
+      // course's kind of weeks, state and duration, the span entries.
+      Preparees(valeurs, c, raisons.Occupe);
+      const std::uint8_t* const etats = m.Etat.data();
+      const std::uint8_t* const periodes = m.Periode.data();
+      const std::int32_t* const durees = m.Duree.data();
+      // By kind of weeks (A, B, other), a course's own weeks.
+      const std::array<TSemaines, 3> propresParPeriode{m.DomaineDeSemaine(SemaineA),
+                                                       m.DomaineDeSemaine(SemaineB),
+                                                       m.DomaineDeSemaine(SemaineAB)};
+      // By state (other, imposed, always placed), the reason and its span
+      // entries' offset.
+      struct TRaisonEtat {
+        int Raison;
+        std::size_t Decalage;
+      };
+      const auto raisonEtat = [&](std::uint8_t etat) {
+        const int r = raisons.SelonEtat(etat);
+        return TRaisonEtat{r, r == 0 ? 0 : static_cast<std::size_t>(r - 46)};
+      };
+      const std::array<TRaisonEtat, 3> parEtat{raisonEtat(Pose), raisonEtat(Impose),
+                                               raisonEtat(ToujoursPose)};
+      TEtendue* const etendues = Etendues_.data();
+      const auto longueurs = static_cast<std::uint32_t>(LongueursEtendues_);
+      const std::uint32_t generation = Generation_;
+      for (; p != fin; p = suivant.template operator()<true, Jour>(p + 1)) {
+        ZEM_ASSERT(p->Place >= 0 && p->Place < g.PlacesParSemaine &&
+                   c.EstPlaceDuJourEvalue(p->Place));
+        const std::uint32_t lie = p->Cours;
+        const TSemaines s = semaines & p->Semaines;
+        const std::uint8_t periode = periodes[lie];
+        const TSemaines propres = propresParPeriode[periode < 2 ? periode : 2];
+        const TSemaines v = s & propres;
+        // Met in none of its own weeks, the linked course marks nothing in
+        // them: noted with those met.
+        TSemainesNotees::Noter(marques, notees, nombreNotees, lie, s | ~propres);
+        if (v == 0) continue;
+        const std::uint8_t etat = etats[lie];
+        const TRaisonEtat re = parEtat[etat < 3 ? etat : 0];
+        ZEM_ASSERT(re.Raison == raisons.SelonEtat(etat) && propres == m.DomaineDeSemaine(periode));
+        const std::int32_t d = p->Place;
+        const std::int32_t f = d + durees[lie] - 1;
+        const auto longueur = static_cast<std::uint32_t>(f - d);
+        if (longueur < longueurs) {
+          TEtendue& e =
+              etendues[(static_cast<std::size_t>(d) * longueurs + longueur) * 4 + re.Decalage];
+          ZEM_ASSERT(&e == Etendue(d, f, re.Raison));
+          if (e.Generation == generation && (v & ~e.Semaines) == 0) {
+            ZEM_ASSERT_MSG(MarqueTenue(valeurs, s, lie, d, raisons),
+                           "a linked course of a span marked finds its starts marked impossible");
+            continue;
+          }
+          // Noted before the marks are written: nothing of the span stays
+          // to be kept across them.
+          e.Semaines = e.Generation == generation ? e.Semaines | v : v;
+          e.Generation = generation;
+        }
+        MarquerNonMarque(v, d, re.Raison, f);
+        ZEM_ASSERT_MSG(Marques_.Restantes.data() == marques,
+                       "the marks stay where the walk reads them");
+      }
+    };
     if (jour)
-      parcourir.template operator()<true, true>();
+      parcourir.template operator()<true>();
     else
-      parcourir.template operator()<true, false>();
+      parcourir.template operator()<false>();
     Marques_.NombreNotees = nombreNotees;
   }
 #ifdef ZEM_INVARIANTS

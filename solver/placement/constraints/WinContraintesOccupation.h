@@ -78,12 +78,12 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   };
   // The same in a walk of its own where no placed course may be displaced
   // and no permutation is tried, for a linked course not found marked, at
-  // its prepared link. With Marques, the weeks to note in the linked
-  // course's marks are answered, for the walk to note them; else they are
-  // noted here.
-  template <bool Marques>
-  TSemaines AppliquerAuCoursNonMarque(const TParcoursNonMarques& parcours,
-                                      const TLienPrepare& lien);
+  // its prepared link, the marks not being read.
+  void AppliquerAuCoursNonMarque(const TParcoursNonMarques& parcours, const TLienPrepare& lien);
+  // The linked course's starts over [d, f] marked in its own weeks v (of
+  // the weeks met) with the reason r and that of an occupied place, by the
+  // values' writing prepared with the marks, in a walk that reads them.
+  void MarquerNonMarque(TSemaines v, std::int32_t d, int r, std::int32_t f);
   // The linked course's starts marked in its own weeks v (of the weeks
   // met) over [d, f] with the reason r and that of an occupied place,
   // unless its span is found marked in them; the span's marks brought up
@@ -238,13 +238,17 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // asked again in full, taken at the first walk that marks (the mask set
   // anew at each walk, each resource having its own).
   TValeursPlaces::TDeuxRaisonsPreparees Preparees_;
+  TValeursPlaces::TEcritureDeuxRaisons Ecriture_;
   bool PrepareesConnues_ = false;
-  const TValeursPlaces::TDeuxRaisonsPreparees& Preparees(const TValeursPlaces& valeurs,
+  const TValeursPlaces::TDeuxRaisonsPreparees& Preparees(TValeursPlaces& valeurs,
                                                          const TContexteContraintesCours& c,
                                                          int occupe) {
     ZEM_ASSERT(ValablesConnues_ && MarquesValables(valeurs, c, RaisonsEffectives()) &&
                occupe == RaisonsMarquees_.Occupe);
-    if (!PrepareesConnues_) Preparees_ = valeurs.PreparerDeuxRaisons(occupe, c.Masque, c.Duree);
+    if (!PrepareesConnues_) {
+      Preparees_ = valeurs.PreparerDeuxRaisons(occupe, c.Masque, c.Duree);
+      Ecriture_ = valeurs.PreparerEcriture(Preparees_);
+    }
     PrepareesConnues_ = true;
     Preparees_.Masque = c.Masque;
     return Preparees_;
