@@ -162,6 +162,37 @@ TRepartitionDemiJournees TContrainteCoupleMatieres::PartiesMatieres(
 
 void TContrainteCoupleMatieres::CreerSousContraintes() {
   const TRaisons assouplies = ContexteCours().RaisonsAssouplies;
+  // Most evaluations relax nothing: the kinds recorded are those present,
+  // read as they stand. (The checks' build makes the rules the general way
+  // as well.)
+  if (assouplies == 0) {
+    const auto& n = NumerosParType_;
+    std::size_t k = 0;
+    if ((n[MatieresMaxDemiJournee] | n[MatieresMaxJournee]) != 0) {
+      SousContraintes_[k++] = &MaxHeuresQuinzaine_;
+      SousContraintes_[k++] = &MaxHeures_;
+    }
+    if (n[MatieresDeuxJours] != 0) SousContraintes_[k++] = &DeuxJours_;
+    if (n[MatieresSuccessionInterdite] != 0) SousContraintes_[k++] = &Succession_;
+    CompteUneFois_ = (n[MatieresDeuxJours] | n[MatieresSuccessionInterdite]) == 0;
+    if ((n[MatieresMemeDemiJournee] | n[MatieresMemeJournee]) != 0)
+      SousContraintes_[k++] = &Incompatibilite_;
+    NombreSousContraintes_ = k;
+#ifdef ZEM_ASSERTIONS
+    const std::array<TContrainteIndirecteCours*, 5> faites = SousContraintes_;
+    const bool uneFois = CompteUneFois_;
+    CreerSousContraintesAssouplies(assouplies);
+    ZEM_ASSERT_MSG(NombreSousContraintes_ == k &&
+                       std::equal(faites.begin(), faites.begin() + k, SousContraintes_.begin()) &&
+                       uneFois == CompteUneFois_,
+                   "a pair without relaxations makes the rules of the kinds recorded");
+#endif
+    return;
+  }
+  CreerSousContraintesAssouplies(assouplies);
+}
+
+void TContrainteCoupleMatieres::CreerSousContraintesAssouplies(TRaisons assouplies) {
   auto assoupli = [assouplies](std::initializer_list<int> raisons) {
     for (int r : raisons)
       if ((assouplies & RaisonSeule(r)) == 0) return false;
@@ -169,7 +200,6 @@ void TContrainteCoupleMatieres::CreerSousContraintes() {
   };
   std::array<bool, NombreTypesMatieres> present{};
   for (std::size_t t = 0; t < present.size(); ++t) present[t] = NumerosParType_[t] != 0;
-  // Most evaluations relax nothing.
   if (assouplies != 0) {
     if (assoupli({15})) present[MatieresMemeJournee] = false;
     if (assoupli({19})) present[MatieresDeuxJours] = false;
@@ -242,14 +272,16 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
 }
 
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  AppliquerAuCoursLie(valeurs, semaines);
+  AppliquerAuCoursLie(valeurs, semaines, valeurs.MarqueSesPlaces());
 }
 
 [[gnu::always_inline]] inline void TContrainteCoupleMatieres::AppliquerAuCoursLie(
-    TValeursPlaces& valeurs, TSemaines semaines) {
+    TValeursPlaces& valeurs, TSemaines semaines, bool marque) {
+  ZEM_ASSERT(marque == valeurs.MarqueSesPlaces());
   // Each rule starts its own violation record before it reads anything:
   // the pair's tells the values which rule is applied only without rules.
-  if (NombreSousContraintes_ == 0) Violable.Commencer(valeurs, semaines);
+  // Only values that mark their own way read it (Commencer).
+  if (NombreSousContraintes_ == 0 && marque) Violable.Initialiser(valeurs, semaines);
   // Whether the linked course teaches each subject, asked by every rule.
   // Most linked courses teach one subject: both found in one pass.
   bool t1 = false;
@@ -262,7 +294,7 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines sem
   LieMatiere2_ = t2;
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     TContrainteIndirecteCours& sc = *SousContraintes_[i];
-    sc.Violable.Commencer(valeurs, semaines);
+    if (marque) sc.Violable.Initialiser(valeurs, semaines);
     sc.DefinirCoursLie(CoursLie, LienLie);
     // The same day, the rule most pairs hold, called as itself.
     if (&sc == &Incompatibilite_)
@@ -526,7 +558,8 @@ TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
 // Out of the walk, which keeps its own state in registers: few linked
 // courses are concerned.
 [[gnu::noinline]] void TContraintesMatieres::AppliquerAuCours(TValeursPlaces& valeurs,
-                                                              TSemaines semaines, bool concerne) {
+                                                              TSemaines semaines, bool concerne,
+                                                              bool marque) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   if (concerne) {
@@ -551,7 +584,7 @@ TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
     TContrainteCoupleMatieres& couple = *Couples_[k];
     if (!couple.Pret()) couple.PrendreValeursIntermediaires(valeurs, SemainesPreparees_);
     couple.DefinirCoursLie(CoursLie, LienLie);
-    couple.AppliquerAuCoursLie(valeurs, semaines);
+    couple.AppliquerAuCoursLie(valeurs, semaines, marque);
     couple.DefinirCoursLie(0, 0);
   }
   MatieresCoursLie_.clear();
@@ -574,6 +607,9 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
     PasserPrepares(prepares, liens);
     return;
   }
+  // Only values that do not mark their own way are walked so: the rules
+  // start no violation record for them.
+  ZEM_ASSERT(!valeurs.MarqueSesPlaces());
   TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   // The prepared links are those of courses of the model, never of a
@@ -641,7 +677,7 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
       c.PositionnerLien(p.Rang);
       CoursLie = p.Cours;
       LienLie = liens[i];
-      AppliquerAuCours(valeurs, v, true);
+      AppliquerAuCours(valeurs, v, true, false);
     }
   };
   if (lignes)
@@ -652,7 +688,8 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
 }
 
 void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  AppliquerAuCours(valeurs, semaines, Concerne(CoursLie, valeurs.MarqueSesPlaces()));
+  const bool marque = valeurs.MarqueSesPlaces();
+  AppliquerAuCours(valeurs, semaines, Concerne(CoursLie, marque), marque);
 }
 
 void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,

@@ -173,7 +173,9 @@ class TContrainteCoupleMatieres final : public TContrainteIndirecteCours {
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
   // Appliquer as the walk of the class's linked courses calls it, inline
   // there: every linked course of the pairs' subjects meets every pair.
-  void AppliquerAuCoursLie(TValeursPlaces& valeurs, TSemaines semaines);
+  // marque: the values mark their own way (MarqueSesPlaces, the same for
+  // their whole life), as the caller read it once.
+  void AppliquerAuCoursLie(TValeursPlaces& valeurs, TSemaines semaines, bool marque);
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
 
   std::uint32_t Matiere1() const { return Matiere1_; }
@@ -202,6 +204,8 @@ class TContrainteCoupleMatieres final : public TContrainteIndirecteCours {
 
  private:
   void CreerSousContraintes();
+  // The same, whatever the reasons relaxed.
+  void CreerSousContraintesAssouplies(TRaisons assouplies);
 
   TContraintesMatieres& Parent_;
   std::uint32_t Matiere1_ = 0;
@@ -251,8 +255,9 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // Whether the pairs' rules may do anything to the linked course, for
   // values that mark their own way or not.
   bool Concerne(std::uint32_t cours, bool marqueSesPlaces) const;
-  // Appliquer to the linked course, when it is concerned.
-  void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, bool concerne);
+  // Appliquer to the linked course, when it is concerned; marque: the
+  // values mark their own way (never in the walk of the prepared links).
+  void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, bool concerne, bool marque);
   // The pairs made so far; the first NombreCouples_ serve the evaluation.
   std::vector<std::unique_ptr<TContrainteCoupleMatieres>> Couples_;
   std::size_t NombreCouples_ = 0;
