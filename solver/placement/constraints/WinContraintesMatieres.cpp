@@ -232,6 +232,8 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
   Largeur_ = c.Parente == CoursParent ? static_cast<std::size_t>(std::max(c.Duree, 0)) + 1 : 1;
   // Kept between evaluations: its memory serves again.
   Entrees_.assign(static_cast<std::size_t>(c.Index().Nombre()) * Largeur_, TEntreeCouple{});
+  SemainesMatiere1_ = 0;
+  SemainesMatiere2_ = 0;
   if (c.Parente == CoursParent) {
     SemainesCouple_ = 0;
     const bool f1 = m.Matiere[c.Cours] == Matiere1_;
@@ -254,14 +256,25 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
         tout.Matiere1 = tout.Matiere1 || e1;
         tout.Matiere2 = tout.Matiere2 || e2;
       }
+      if (tout.Matiere1) SemainesMatiere1_ |= Hebdo::Seule(w);
+      if (tout.Matiere2) SemainesMatiere2_ |= Hebdo::Seule(w);
     });
   } else {
     SemainesCouple_ = semaines;
-    const bool e1 = Contient(c.Matieres, Matiere1_);
-    const bool e2 = Matiere2_ == Matiere1_ ? e1 : Contient(c.Matieres, Matiere2_);
+    // Both subjects looked for in one pass: most courses teach one.
+    bool e1 = false;
+    bool e2 = false;
+    for (const std::uint32_t x : c.Matieres) {
+      e1 = e1 || x == Matiere1_;
+      e2 = e2 || x == Matiere2_;
+    }
     c.Index().PourChaque(semaines, [&](int, int k) {
       Entrees_[static_cast<std::size_t>(k) * Largeur_] = {e1, e2, c.Cours};
     });
+    // Each indexed week of the set holds the same entry.
+    const TSemaines indexees = semaines & c.Index().Semaines();
+    SemainesMatiere1_ = e1 ? indexees : 0;
+    SemainesMatiere2_ = e2 ? indexees : 0;
   }
   if (NombreSousContraintes_ == 0) Violable.Commencer(valeurs, semaines);
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
@@ -298,7 +311,7 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines sem
     sc.DefinirCoursLie(CoursLie, LienLie);
     // The same day, the rule most pairs hold, called as itself.
     if (&sc == &Incompatibilite_)
-      Incompatibilite_.Appliquer(valeurs, semaines);
+      Incompatibilite_.AppliquerAuCoursLie(semaines);
     else
       sc.Appliquer(valeurs, semaines);
     sc.DefinirCoursLie(0, 0);
@@ -792,9 +805,16 @@ bool TContrainteIncompatibiliteMatiere::UnePresenceParDebut() const {
 }
 
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {
+  AppliquerAuCoursLie(semaines);
+}
+
+[[gnu::always_inline]] inline void TContrainteIncompatibiliteMatiere::AppliquerAuCoursLie(
+    TSemaines semaines) {
   LieMatiere1_ = Couple_.CoursLieEnseigneMatiere1();
   LieMatiere2_ = Couple_.CoursLieEnseigneMatiere2();
   if (!LieMatiere1_ && !LieMatiere2_) return;
+  SemainesComptees_ = (LieMatiere1_ ? Couple_.SemainesEnseignant(2) : 0) |
+                      (LieMatiere2_ ? Couple_.SemainesEnseignant(1) : 0);
   AjouterCoursLie(semaines & Couple_.SemainesCouple());
   CompterApparie(JeuCours(), ContexteCours().Modele().CoursPere[CoursLie],
                  (semaines & Couple_.SemainesCouple()) != 0);
@@ -802,10 +822,13 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines sem
 
 TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie(
     const TRepartitionDemiJournees& b, int semaine, int jour) {
-  const TEntreeCouple& e = Couple_.EntreeSemaine(semaine);
   // The linked course counts only when it teaches the other subject of one
-  // the evaluated course teaches.
-  if (!((LieMatiere1_ && e.Matiere2) || (LieMatiere2_ && e.Matiere1))) return {};
+  // the evaluated course teaches that week: told by the weeks of each.
+  ZEM_ASSERT_MSG(Hebdo::Contient(SemainesComptees_, semaine) ==
+                     ((LieMatiere1_ && Couple_.EntreeSemaine(semaine).Matiere2) ||
+                      (LieMatiere2_ && Couple_.EntreeSemaine(semaine).Matiere1)),
+                 "the weeks a linked course counts in are those the week's entry tells");
+  if (!Hebdo::Contient(SemainesComptees_, semaine)) return {};
   const TContexteContraintesCours& c = ContexteCours();
   const TGeometrie& g = c.Geometrie;
   TValeursPlaces* valeurs = JeuCours().Valeurs();

@@ -71,6 +71,8 @@ class TContrainteIncompatibiliteMatiere final : public TContrainteCumulMatieres 
   explicit TContrainteIncompatibiliteMatiere(TContrainteCoupleMatieres* couple);
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  // Appliquer as the pair's walk calls it, inline there.
+  void AppliquerAuCoursLie(TSemaines semaines);
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
 
  protected:
@@ -93,6 +95,9 @@ class TContrainteIncompatibiliteMatiere final : public TContrainteCumulMatieres 
   // the weeks of its preparation.
   bool CompteursDifferes_ = false;
   TSemaines SemainesDifferees_ = 0;
+  // While a linked course is added: the weeks in which it counts, where the
+  // evaluated course teaches the other subject of one it teaches.
+  TSemaines SemainesComptees_ = 0;
 };
 
 // The two subjects together at most a number of places per half-day (kind
@@ -190,6 +195,11 @@ class TContrainteCoupleMatieres final : public TContrainteIndirecteCours {
   // over the whole week (any course).
   const TEntreeCouple& Entree(int semaine, int decalage) const;
   const TEntreeCouple& EntreeSemaine(int semaine) const;
+  // The weeks whose entry of the whole week (EntreeSemaine) teaches the
+  // first subject (1) or the second (2).
+  TSemaines SemainesEnseignant(int matiere) const {
+    return matiere == 1 ? SemainesMatiere1_ : SemainesMatiere2_;
+  }
   // The split of the evaluated course in a week reduced to its offsets that
   // teach one of the two subjects (a parent); the split itself otherwise.
   TRepartitionDemiJournees PartiesMatieres(int semaine, const TRepartitionDemiJournees& s) const;
@@ -213,6 +223,8 @@ class TContrainteCoupleMatieres final : public TContrainteIndirecteCours {
   std::array<std::int32_t, NombreTypesMatieres> MaxHeuresParType_{};
   std::array<std::uint32_t, NombreTypesMatieres> NumerosParType_{};
   TSemaines SemainesCouple_ = 0;
+  TSemaines SemainesMatiere1_ = 0;
+  TSemaines SemainesMatiere2_ = 0;
   // By evaluated week: one entry per offset of the course, then the
   // entry of the whole week.
   std::vector<TEntreeCouple> Entrees_;
