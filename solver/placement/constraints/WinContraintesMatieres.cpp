@@ -179,6 +179,7 @@ void TContrainteCoupleMatieres::CreerSousContraintes() {
       SousContraintes_[k++] = &Incompatibilite_;
     NombreSousContraintes_ = k;
 #ifdef ZEM_ASSERTIONS
+    // The rules made here are those the pair then runs.
     const std::array<TContrainteIndirecteCours*, 5> faites = SousContraintes_;
     const bool uneFois = CompteUneFois_;
     CreerSousContraintesAssouplies(assouplies);
@@ -186,6 +187,9 @@ void TContrainteCoupleMatieres::CreerSousContraintes() {
                        std::equal(faites.begin(), faites.begin() + k, SousContraintes_.begin()) &&
                        uneFois == CompteUneFois_,
                    "a pair without relaxations makes the rules of the kinds recorded");
+    SousContraintes_ = faites;
+    NombreSousContraintes_ = k;
+    CompteUneFois_ = uneFois;
 #endif
     return;
   }
