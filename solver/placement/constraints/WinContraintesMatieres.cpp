@@ -782,6 +782,8 @@ void TContrainteIncompatibiliteMatiere::PrendreValeursIntermediaires(TValeursPla
   // linked course added can bring one under. The counters are set at the
   // conclusion, and not at all where none was added and nothing else reads
   // them.
+  // What the days around a linked course are drawn by, the same for each.
+  Voisin_ = ContexteCours().Modele().Parametres.Criteres[8] / 2;
   CompteursDifferes_ = demiJournee == 0 && jour != 0;
   if (CompteursDifferes_) {
     DefinirLimites(0, 0, false, jour);
@@ -855,7 +857,8 @@ TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie
     // Each of them whole, from its first place: no division to find it.
     // The week's cell found once for both; a day whole from its first
     // place is its starts up to the last at which the course fits.
-    const std::int32_t voisin = c.Modele().Parametres.Criteres[8] / 2;
+    const std::int32_t voisin = Voisin_;
+    ZEM_ASSERT(voisin == c.Modele().Parametres.Criteres[8] / 2);
     const int rang = valeurs->Index().Rang(semaine);
     const std::int32_t fin = g.PlacesParJour - std::max(c.Duree, 1);
     if (jour > 0)

@@ -98,6 +98,9 @@ class TContrainteIncompatibiliteMatiere final : public TContrainteCumulMatieres 
   // While a linked course is added: the weeks in which it counts, where the
   // evaluated course teaches the other subject of one it teaches.
   TSemaines SemainesComptees_ = 0;
+  // The amount the days around a linked course's day are drawn by, read at
+  // the preparation.
+  std::int32_t Voisin_ = 0;
 };
 
 // The two subjects together at most a number of places per half-day (kind
