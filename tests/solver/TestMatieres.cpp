@@ -483,6 +483,48 @@ TEST(TContraintesMatieres, TheSameDayRefusesTheDayOfTheOtherSubjectInTheWeeksOfT
   }
 }
 
+// A parent teaching both subjects of the pair, each in its own week (its
+// French child's link in week 2, its Maths child's in week 1: one pair,
+// French then Maths), counts a linked course of either subject only in the
+// weeks it teaches the other: French on Monday refuses Monday in week 1
+// alone, Maths on Tuesday refuses Tuesday in week 2 alone. Evaluated twice,
+// with a plain course of the class in between.
+TEST(TContraintesMatieres, AParentTeachingBothSubjectsCountsEachInTheWeeksOfTheOther) {
+  BancRegles b;
+  b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeJournee));
+  b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeJournee));
+  const std::uint32_t pere = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent});
+  b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+  std::int32_t decalage = 0;
+  for (const auto& [matiere, semaines] :
+       {std::pair<std::uint32_t, TSemaines>{Francais, S({2})}, {Maths, S({1})}}) {
+    const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
+                                                 .Parente = CoursFils,
+                                                 .CoursPere = pere,
+                                                 .Place = decalage++,
+                                                 .Matiere = matiere});
+    b.m.AjouterLien(fils, GenreClasse, 1, semaines);
+  }
+  CoursDeLaClasse(b, Francais, 2);
+  CoursDeLaClasse(b, Maths, 15);
+  const std::uint32_t physique = CoursDeLaClasse(b, Physique);
+  b.Preparer();
+  for (const std::uint32_t cours : {pere, physique, pere}) {
+    b.Evaluer(cours);
+    if (cours != pere) continue;
+    for (const int semaine : {1, 2}) {
+      const auto refusee = [&](std::int32_t place) {
+        return (b.valeurs->Raisons(place, Hebdo::Seule(semaine)) & R({15})) != 0;
+      };
+      for (const std::int32_t place : {0, 4, 8})
+        EXPECT_EQ(refusee(place), semaine == 1) << "Monday, week " << semaine << ", " << place;
+      for (const std::int32_t place : {10, 13, 18})
+        EXPECT_EQ(refusee(place), semaine == 2) << "Tuesday, week " << semaine << ", " << place;
+      EXPECT_FALSE(refusee(23)) << "Wednesday, week " << semaine;
+    }
+  }
+}
+
 // Courses of other pairs of as many subjects, evaluated in turn, each meet
 // the linked courses of their own pairs' subjects: French and Maths never
 // on one day, Physics and English (4) never on one day; French on Monday,

@@ -162,6 +162,41 @@ TRepartitionDemiJournees TContrainteCoupleMatieres::PartiesMatieres(
 
 void TContrainteCoupleMatieres::CreerSousContraintes() {
   const TRaisons assouplies = ContexteCours().RaisonsAssouplies;
+  // Most evaluations relax nothing: the kinds recorded are those present,
+  // read as they stand. (The checks' build makes the rules the general way
+  // as well.)
+  if (assouplies == 0) {
+    const auto& n = NumerosParType_;
+    std::size_t k = 0;
+    if ((n[MatieresMaxDemiJournee] | n[MatieresMaxJournee]) != 0) {
+      SousContraintes_[k++] = &MaxHeuresQuinzaine_;
+      SousContraintes_[k++] = &MaxHeures_;
+    }
+    if (n[MatieresDeuxJours] != 0) SousContraintes_[k++] = &DeuxJours_;
+    if (n[MatieresSuccessionInterdite] != 0) SousContraintes_[k++] = &Succession_;
+    CompteUneFois_ = (n[MatieresDeuxJours] | n[MatieresSuccessionInterdite]) == 0;
+    if ((n[MatieresMemeDemiJournee] | n[MatieresMemeJournee]) != 0)
+      SousContraintes_[k++] = &Incompatibilite_;
+    NombreSousContraintes_ = k;
+#ifdef ZEM_ASSERTIONS
+    // The rules made here are those the pair then runs.
+    const std::array<TContrainteIndirecteCours*, 5> faites = SousContraintes_;
+    const bool uneFois = CompteUneFois_;
+    CreerSousContraintesAssouplies(assouplies);
+    ZEM_ASSERT_MSG(NombreSousContraintes_ == k &&
+                       std::equal(faites.begin(), faites.begin() + k, SousContraintes_.begin()) &&
+                       uneFois == CompteUneFois_,
+                   "a pair without relaxations makes the rules of the kinds recorded");
+    SousContraintes_ = faites;
+    NombreSousContraintes_ = k;
+    CompteUneFois_ = uneFois;
+#endif
+    return;
+  }
+  CreerSousContraintesAssouplies(assouplies);
+}
+
+void TContrainteCoupleMatieres::CreerSousContraintesAssouplies(TRaisons assouplies) {
   auto assoupli = [assouplies](std::initializer_list<int> raisons) {
     for (int r : raisons)
       if ((assouplies & RaisonSeule(r)) == 0) return false;
@@ -169,7 +204,6 @@ void TContrainteCoupleMatieres::CreerSousContraintes() {
   };
   std::array<bool, NombreTypesMatieres> present{};
   for (std::size_t t = 0; t < present.size(); ++t) present[t] = NumerosParType_[t] != 0;
-  // Most evaluations relax nothing.
   if (assouplies != 0) {
     if (assoupli({15})) present[MatieresMemeJournee] = false;
     if (assoupli({19})) present[MatieresDeuxJours] = false;
@@ -202,6 +236,8 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
   Largeur_ = c.Parente == CoursParent ? static_cast<std::size_t>(std::max(c.Duree, 0)) + 1 : 1;
   // Kept between evaluations: its memory serves again.
   Entrees_.assign(static_cast<std::size_t>(c.Index().Nombre()) * Largeur_, TEntreeCouple{});
+  SemainesMatiere1_ = 0;
+  SemainesMatiere2_ = 0;
   if (c.Parente == CoursParent) {
     SemainesCouple_ = 0;
     const bool f1 = m.Matiere[c.Cours] == Matiere1_;
@@ -224,14 +260,25 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
         tout.Matiere1 = tout.Matiere1 || e1;
         tout.Matiere2 = tout.Matiere2 || e2;
       }
+      if (tout.Matiere1) SemainesMatiere1_ |= Hebdo::Seule(w);
+      if (tout.Matiere2) SemainesMatiere2_ |= Hebdo::Seule(w);
     });
   } else {
     SemainesCouple_ = semaines;
-    const bool e1 = Contient(c.Matieres, Matiere1_);
-    const bool e2 = Matiere2_ == Matiere1_ ? e1 : Contient(c.Matieres, Matiere2_);
+    // Both subjects looked for in one pass: most courses teach one.
+    bool e1 = false;
+    bool e2 = false;
+    for (const std::uint32_t x : c.Matieres) {
+      e1 = e1 || x == Matiere1_;
+      e2 = e2 || x == Matiere2_;
+    }
     c.Index().PourChaque(semaines, [&](int, int k) {
       Entrees_[static_cast<std::size_t>(k) * Largeur_] = {e1, e2, c.Cours};
     });
+    // Each indexed week of the set holds the same entry.
+    const TSemaines indexees = semaines & c.Index().Semaines();
+    SemainesMatiere1_ = e1 ? indexees : 0;
+    SemainesMatiere2_ = e2 ? indexees : 0;
   }
   if (NombreSousContraintes_ == 0) Violable.Commencer(valeurs, semaines);
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
@@ -242,14 +289,16 @@ void TContrainteCoupleMatieres::PrendreValeursIntermediaires(TValeursPlaces& val
 }
 
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  AppliquerAuCoursLie(valeurs, semaines);
+  AppliquerAuCoursLie(valeurs, semaines, valeurs.MarqueSesPlaces());
 }
 
 [[gnu::always_inline]] inline void TContrainteCoupleMatieres::AppliquerAuCoursLie(
-    TValeursPlaces& valeurs, TSemaines semaines) {
+    TValeursPlaces& valeurs, TSemaines semaines, bool marque) {
+  ZEM_ASSERT(marque == valeurs.MarqueSesPlaces());
   // Each rule starts its own violation record before it reads anything:
   // the pair's tells the values which rule is applied only without rules.
-  if (NombreSousContraintes_ == 0) Violable.Commencer(valeurs, semaines);
+  // Only values that mark their own way read it (Commencer).
+  if (NombreSousContraintes_ == 0 && marque) Violable.Initialiser(valeurs, semaines);
   // Whether the linked course teaches each subject, asked by every rule.
   // Most linked courses teach one subject: both found in one pass.
   bool t1 = false;
@@ -262,11 +311,11 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines sem
   LieMatiere2_ = t2;
   for (std::size_t i = 0; i < NombreSousContraintes_; ++i) {
     TContrainteIndirecteCours& sc = *SousContraintes_[i];
-    sc.Violable.Commencer(valeurs, semaines);
+    if (marque) sc.Violable.Initialiser(valeurs, semaines);
     sc.DefinirCoursLie(CoursLie, LienLie);
     // The same day, the rule most pairs hold, called as itself.
     if (&sc == &Incompatibilite_)
-      Incompatibilite_.Appliquer(valeurs, semaines);
+      Incompatibilite_.AppliquerAuCoursLie(semaines);
     else
       sc.Appliquer(valeurs, semaines);
     sc.DefinirCoursLie(0, 0);
@@ -526,7 +575,8 @@ TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
 // Out of the walk, which keeps its own state in registers: few linked
 // courses are concerned.
 [[gnu::noinline]] void TContraintesMatieres::AppliquerAuCours(TValeursPlaces& valeurs,
-                                                              TSemaines semaines, bool concerne) {
+                                                              TSemaines semaines, bool concerne,
+                                                              bool marque) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   if (concerne) {
@@ -551,7 +601,7 @@ TContraintesMatieres::TRecordsClasse& TContraintesMatieres::RecordsClasse(
     TContrainteCoupleMatieres& couple = *Couples_[k];
     if (!couple.Pret()) couple.PrendreValeursIntermediaires(valeurs, SemainesPreparees_);
     couple.DefinirCoursLie(CoursLie, LienLie);
-    couple.AppliquerAuCoursLie(valeurs, semaines);
+    couple.AppliquerAuCoursLie(valeurs, semaines, marque);
     couple.DefinirCoursLie(0, 0);
   }
   MatieresCoursLie_.clear();
@@ -574,6 +624,9 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
     PasserPrepares(prepares, liens);
     return;
   }
+  // Only values that do not mark their own way are walked so: the rules
+  // start no violation record for them.
+  ZEM_ASSERT(!valeurs.MarqueSesPlaces());
   TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   // The prepared links are those of courses of the model, never of a
@@ -641,7 +694,7 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
       c.PositionnerLien(p.Rang);
       CoursLie = p.Cours;
       LienLie = liens[i];
-      AppliquerAuCours(valeurs, v, true);
+      AppliquerAuCours(valeurs, v, true, false);
     }
   };
   if (lignes)
@@ -652,7 +705,8 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
 }
 
 void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TSemaines semaines) {
-  AppliquerAuCours(valeurs, semaines, Concerne(CoursLie, valeurs.MarqueSesPlaces()));
+  const bool marque = valeurs.MarqueSesPlaces();
+  AppliquerAuCours(valeurs, semaines, Concerne(CoursLie, marque), marque);
 }
 
 void TContraintesMatieres::RendreValeursIntermediaires(TValeursPlaces& valeurs,
@@ -728,6 +782,8 @@ void TContrainteIncompatibiliteMatiere::PrendreValeursIntermediaires(TValeursPla
   // linked course added can bring one under. The counters are set at the
   // conclusion, and not at all where none was added and nothing else reads
   // them.
+  // What the days around a linked course are drawn by, the same for each.
+  Voisin_ = ContexteCours().Modele().Parametres.Criteres[8] / 2;
   CompteursDifferes_ = demiJournee == 0 && jour != 0;
   if (CompteursDifferes_) {
     DefinirLimites(0, 0, false, jour);
@@ -755,9 +811,16 @@ bool TContrainteIncompatibiliteMatiere::UnePresenceParDebut() const {
 }
 
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines semaines) {
+  AppliquerAuCoursLie(semaines);
+}
+
+[[gnu::always_inline]] inline void TContrainteIncompatibiliteMatiere::AppliquerAuCoursLie(
+    TSemaines semaines) {
   LieMatiere1_ = Couple_.CoursLieEnseigneMatiere1();
   LieMatiere2_ = Couple_.CoursLieEnseigneMatiere2();
   if (!LieMatiere1_ && !LieMatiere2_) return;
+  SemainesComptees_ = (LieMatiere1_ ? Couple_.SemainesEnseignant(2) : 0) |
+                      (LieMatiere2_ ? Couple_.SemainesEnseignant(1) : 0);
   AjouterCoursLie(semaines & Couple_.SemainesCouple());
   CompterApparie(JeuCours(), ContexteCours().Modele().CoursPere[CoursLie],
                  (semaines & Couple_.SemainesCouple()) != 0);
@@ -765,10 +828,13 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces&, TSemaines sem
 
 TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie(
     const TRepartitionDemiJournees& b, int semaine, int jour) {
-  const TEntreeCouple& e = Couple_.EntreeSemaine(semaine);
   // The linked course counts only when it teaches the other subject of one
-  // the evaluated course teaches.
-  if (!((LieMatiere1_ && e.Matiere2) || (LieMatiere2_ && e.Matiere1))) return {};
+  // the evaluated course teaches that week: told by the weeks of each.
+  ZEM_ASSERT_MSG(Hebdo::Contient(SemainesComptees_, semaine) ==
+                     ((LieMatiere1_ && Couple_.EntreeSemaine(semaine).Matiere2) ||
+                      (LieMatiere2_ && Couple_.EntreeSemaine(semaine).Matiere1)),
+                 "the weeks a linked course counts in are those the week's entry tells");
+  if (!Hebdo::Contient(SemainesComptees_, semaine)) return {};
   const TContexteContraintesCours& c = ContexteCours();
   const TGeometrie& g = c.Geometrie;
   TValeursPlaces* valeurs = JeuCours().Valeurs();
@@ -791,7 +857,8 @@ TRepartitionDemiJournees TContrainteIncompatibiliteMatiere::ContributionCoursLie
     // Each of them whole, from its first place: no division to find it.
     // The week's cell found once for both; a day whole from its first
     // place is its starts up to the last at which the course fits.
-    const std::int32_t voisin = c.Modele().Parametres.Criteres[8] / 2;
+    const std::int32_t voisin = Voisin_;
+    ZEM_ASSERT(voisin == c.Modele().Parametres.Criteres[8] / 2);
     const int rang = valeurs->Index().Rang(semaine);
     const std::int32_t fin = g.PlacesParJour - std::max(c.Duree, 1);
     if (jour > 0)

@@ -71,6 +71,8 @@ class TContrainteIncompatibiliteMatiere final : public TContrainteCumulMatieres 
   explicit TContrainteIncompatibiliteMatiere(TContrainteCoupleMatieres* couple);
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
+  // Appliquer as the pair's walk calls it, inline there.
+  void AppliquerAuCoursLie(TSemaines semaines);
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
 
  protected:
@@ -93,6 +95,12 @@ class TContrainteIncompatibiliteMatiere final : public TContrainteCumulMatieres 
   // the weeks of its preparation.
   bool CompteursDifferes_ = false;
   TSemaines SemainesDifferees_ = 0;
+  // While a linked course is added: the weeks in which it counts, where the
+  // evaluated course teaches the other subject of one it teaches.
+  TSemaines SemainesComptees_ = 0;
+  // The amount the days around a linked course's day are drawn by, read at
+  // the preparation.
+  std::int32_t Voisin_ = 0;
 };
 
 // The two subjects together at most a number of places per half-day (kind
@@ -173,7 +181,9 @@ class TContrainteCoupleMatieres final : public TContrainteIndirecteCours {
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
   // Appliquer as the walk of the class's linked courses calls it, inline
   // there: every linked course of the pairs' subjects meets every pair.
-  void AppliquerAuCoursLie(TValeursPlaces& valeurs, TSemaines semaines);
+  // marque: the values mark their own way (MarqueSesPlaces, the same for
+  // their whole life), as the caller read it once.
+  void AppliquerAuCoursLie(TValeursPlaces& valeurs, TSemaines semaines, bool marque);
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
 
   std::uint32_t Matiere1() const { return Matiere1_; }
@@ -188,6 +198,11 @@ class TContrainteCoupleMatieres final : public TContrainteIndirecteCours {
   // over the whole week (any course).
   const TEntreeCouple& Entree(int semaine, int decalage) const;
   const TEntreeCouple& EntreeSemaine(int semaine) const;
+  // The weeks whose entry of the whole week (EntreeSemaine) teaches the
+  // first subject (1) or the second (2).
+  TSemaines SemainesEnseignant(int matiere) const {
+    return matiere == 1 ? SemainesMatiere1_ : SemainesMatiere2_;
+  }
   // The split of the evaluated course in a week reduced to its offsets that
   // teach one of the two subjects (a parent); the split itself otherwise.
   TRepartitionDemiJournees PartiesMatieres(int semaine, const TRepartitionDemiJournees& s) const;
@@ -202,6 +217,8 @@ class TContrainteCoupleMatieres final : public TContrainteIndirecteCours {
 
  private:
   void CreerSousContraintes();
+  // The same, whatever the reasons relaxed.
+  void CreerSousContraintesAssouplies(TRaisons assouplies);
 
   TContraintesMatieres& Parent_;
   std::uint32_t Matiere1_ = 0;
@@ -209,6 +226,8 @@ class TContrainteCoupleMatieres final : public TContrainteIndirecteCours {
   std::array<std::int32_t, NombreTypesMatieres> MaxHeuresParType_{};
   std::array<std::uint32_t, NombreTypesMatieres> NumerosParType_{};
   TSemaines SemainesCouple_ = 0;
+  TSemaines SemainesMatiere1_ = 0;
+  TSemaines SemainesMatiere2_ = 0;
   // By evaluated week: one entry per offset of the course, then the
   // entry of the whole week.
   std::vector<TEntreeCouple> Entrees_;
@@ -251,8 +270,9 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // Whether the pairs' rules may do anything to the linked course, for
   // values that mark their own way or not.
   bool Concerne(std::uint32_t cours, bool marqueSesPlaces) const;
-  // Appliquer to the linked course, when it is concerned.
-  void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, bool concerne);
+  // Appliquer to the linked course, when it is concerned; marque: the
+  // values mark their own way (never in the walk of the prepared links).
+  void AppliquerAuCours(TValeursPlaces& valeurs, TSemaines semaines, bool concerne, bool marque);
   // The pairs made so far; the first NombreCouples_ serve the evaluation.
   std::vector<std::unique_ptr<TContrainteCoupleMatieres>> Couples_;
   std::size_t NombreCouples_ = 0;
