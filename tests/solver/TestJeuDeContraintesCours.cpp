@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -30,6 +31,32 @@ namespace zem {
 namespace {
 
 using namespace tests;
+
+// Each course evaluated by the bench's rule set, which keeps what it met,
+// then by a set made anew that keeps nothing: the same values in the weeks
+// given, place by place, and the same reasons when asked.
+void CommeUnJeuNeuf(BancRegles& b, const TParametresEvaluation& parametres,
+                    TValeursPlaces& temoins, const std::vector<std::uint32_t>& cours,
+                    TSemaines semaines, bool raisons, const std::string& nom) {
+  for (const std::uint32_t x : cours) {
+    b.Evaluer(x);
+    auto neuf = WinDefContraintesCours::CreerJeuDeContraintesCours(b.m.Geometrie, b.m, b.index);
+    TEvaluationRessource joursNeufs(b.m, parametres, b.index.Semaines());
+    neuf->EvaluationRessource = &joursNeufs;
+    neuf->EvaluerCours(x, b.index.Semaines(), ModeNormal, temoins, 0, nullptr);
+    for (TSemaines reste = semaines; reste != 0; reste &= reste - 1) {
+      const int w = std::countr_zero(reste);
+      for (int p = 0; p < b.m.Geometrie.PlacesParSemaine; ++p) {
+        ASSERT_EQ(b.valeurs->Valeur(w, p), temoins.Valeur(w, p))
+            << nom << ": course " << x << ", week " << w << ", place " << p;
+        if (raisons) {
+          ASSERT_EQ(b.valeurs->Raisons(p, Hebdo::Seule(w)), temoins.Raisons(p, Hebdo::Seule(w)))
+              << nom << ": course " << x << ", week " << w << ", place " << p;
+        }
+      }
+    }
+  }
+}
 
 TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
   TModelePlacement m = ModeleDeTest();
@@ -346,21 +373,7 @@ TEST(TJeuDeContraintesCours, TheKeptCountsFollowCousinsThatMoveAndComeBack) {
   b.jeu->EvaluationRessource = &jours;
   TValeursPlaces temoins(b.m.Geometrie, b.index, b.reserve);
   const auto comparer = [&](const std::string& nom) {
-    for (const std::uint32_t x : cours) {
-      b.Evaluer(x);
-      auto neuf = WinDefContraintesCours::CreerJeuDeContraintesCours(b.m.Geometrie, b.m, b.index);
-      TEvaluationRessource joursNeufs(b.m, parametres, b.index.Semaines());
-      neuf->EvaluationRessource = &joursNeufs;
-      neuf->EvaluerCours(x, b.index.Semaines(), ModeNormal, temoins, 0, nullptr);
-      Hebdo::PourChaque(b.index.Semaines(), [&](int w) {
-        for (int p = 0; p < b.m.Geometrie.PlacesParSemaine; ++p) {
-          ASSERT_EQ(b.valeurs->Valeur(w, p), temoins.Valeur(w, p))
-              << nom << ": course " << x << ", week " << w << ", place " << p;
-          ASSERT_EQ(b.valeurs->Raisons(p, Hebdo::Seule(w)), temoins.Raisons(p, Hebdo::Seule(w)))
-              << nom << ": course " << x << ", week " << w << ", place " << p;
-        }
-      });
-    }
+    CommeUnJeuNeuf(b, parametres, temoins, cours, b.index.Semaines(), true, nom);
   };
   comparer("kept");
   // Each change made, met, then undone, and met again.
@@ -407,17 +420,7 @@ TEST(TJeuDeContraintesCours, TheKeptPictureFollowsTheLunchSettings) {
   b.jeu->EvaluationRessource = &jours;
   TValeursPlaces temoins(b.m.Geometrie, b.index, b.reserve);
   const auto comparer = [&](const std::string& nom) {
-    for (const std::uint32_t x : cours) {
-      b.Evaluer(x);
-      auto neuf = WinDefContraintesCours::CreerJeuDeContraintesCours(b.m.Geometrie, b.m, b.index);
-      TEvaluationRessource joursNeufs(b.m, parametres, b.index.Semaines());
-      neuf->EvaluationRessource = &joursNeufs;
-      neuf->EvaluerCours(x, b.index.Semaines(), ModeNormal, temoins, 0, nullptr);
-      for (const int w : {1, 2})
-        for (int q = 0; q < b.m.Geometrie.PlacesParSemaine; ++q)
-          ASSERT_EQ(b.valeurs->Valeur(w, q), temoins.Valeur(w, q))
-              << nom << ": course " << x << ", week " << w << ", place " << q;
-    }
+    CommeUnJeuNeuf(b, parametres, temoins, cours, S({1, 2}), false, nom);
   };
   comparer("kept");
   const std::vector<std::pair<std::string, std::function<void(TParametresRegles&)>>> reglages{
