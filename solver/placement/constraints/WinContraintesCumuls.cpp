@@ -906,14 +906,31 @@ TContrainteCumulDemiJournee::TEtatSuivi TContrainteCumulDemiJournee::EtatTenu(
   ZEM_ASSERT_MSG(memes && propres == liens.size(),
                  "the links kept of a course to the resource are its links to it");
 #endif
-  // The weeks of its links, as they stand.
-  for (const std::uint32_t l : liens) s.Liens |= m.LienSemaines[l];
+  // The weeks of its links, as they stand. Most courses hold the resource
+  // by one link: read first, it leaves no loop to set up.
+  if (!liens.empty()) {
+    s.Liens = m.LienSemaines[liens.front()];
+    for (const std::uint32_t l : liens.subspan(1)) s.Liens |= m.LienSemaines[l];
+  }
   // A course not placed adds nothing, wherever it stands.
   TEtatCoursTenu& e = s.Etat;
   e.Etat = m.Etat[cours];
-  if (EstEtatPlace(e.Etat))
-    e = {c.DomaineCoursCourant(cours), c.PlaceCours(cours), m.Duree[cours], e.Etat,
-         m.Periode[cours]};
+  if (!EstEtatPlace(e.Etat)) return s;
+  // Its weeks and place as the context reads them, the course's existence
+  // asked once for both (read at every course whose version moved).
+  if (m.EstCours(cours)) {
+    const bool potentiel = c.ParentNonPlace;
+    e.Domaine = potentiel ? m.DomainePotentiel[cours] : m.DomaineCours[cours];
+    e.Place = potentiel ? m.Place[cours] : m.PlaceCoursExistant(cours, m.Parente[cours]);
+  } else {
+    e.Domaine = 0;
+    e.Place = c.Geometrie.PlacesParSemaine;
+  }
+  e.Duree = m.Duree[cours];
+  e.Periode = m.Periode[cours];
+  ZEM_ASSERT_MSG((e == TEtatCoursTenu{c.DomaineCoursCourant(cours), c.PlaceCours(cours),
+                                      m.Duree[cours], e.Etat, m.Periode[cours]}),
+                 "a followed course's state is read as the context reads its weeks and place");
   return s;
 }
 
