@@ -650,8 +650,8 @@ void TContrainteCumulDemiJournee::CumulerCoursTenus() {
   });
 }
 
-bool TContrainteCumulDemiJournee::PairesEvaluees(TSemaines semaines) const {
-  if (Variante_ != 1) return false;
+bool TContrainteCumulDemiJournee::PairesEvalueesEnQuinzaine(TSemaines semaines) const {
+  ZEM_ASSERT(Variante_ == 1);
   const TContexteContraintesCours& c = ContexteCours();
   // As AjouterCoursLie takes a week with its pair.
   bool paires = false;
@@ -711,7 +711,10 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   // holds: every change of one of them (of its parent for a child, of its
   // link's weeks) moves it.
   const std::uint64_t version = m.VersionRessource(c.Genre, c.Ressource);
-  bool valables = gardees.Connues && gardees.Cle == cle && gardees.Version == version;
+  // The key is compared once: the sums followed since ask it again when the
+  // version alone has moved.
+  const bool memeCle = gardees.Connues && gardees.Cle == cle;
+  bool valables = memeCle && gardees.Version == version;
   // The half-day bounds a course's parts are split by, day by day, and the
   // week each week is paired with. Without a limit of a half-day a course
   // adds its length to its day whatever the bounds, and nothing else: the
@@ -790,8 +793,8 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   }
 #endif
   if (!valables && !reduites) {
-    if (gardees.Connues && gardees.Suivis && gardees.Cle == cle &&
-        gardees.Structure == cle.Structure && gardees.Bornes == Bornes_) {
+    if (memeCle && gardees.Suivis && gardees.Structure == cle.Structure &&
+        gardees.Bornes == Bornes_) {
       // The version alone has moved: the courses that changed since.
       SuivreCoursTenus(gardees, semaines);
     } else {
