@@ -656,6 +656,68 @@ TEST(TContrainteMaxHeureRessource, TheDaySumsKeptFollowEveryChangeWholeOrAtOnePl
   }
 }
 
+// The day sums kept for a class follow a child by its parent's place, and a
+// course held through two links, one a week, by each of its links: a child
+// of offset 1 of a parent at 10, a course at 12 held in week 1 by one link
+// and in week 2 by the other, and a course at 13 fill day 1 to 3. Each step
+// is seen by an evaluation at one place first, then by a whole one.
+TEST(TContrainteMaxHeureRessource, TheDaySumsKeptFollowAChildByItsParentAndACourseByEachLink) {
+  BancRegles b;
+  b.m.Geometrie = TGeometrie::De(5, 10, 10);
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+  const auto place = [&](TCoursModele c) {
+    c.Etat = Pose;
+    c.DomaineCours = Hebdo::Annee;
+    return b.m.AjouterCours(c);
+  };
+  const std::uint32_t evalue = b.m.AjouterCours({.Duree = 1, .Place = 50});
+  b.m.AjouterLien(evalue, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t pere = place({.Duree = 2, .Parente = CoursParent, .Place = 10});
+  b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t fils =
+      place({.Duree = 1, .Parente = CoursFils, .CoursPere = pere, .Place = 1});
+  b.m.AjouterLien(fils, GenreClasse, 1, Hebdo::Annee);
+  const std::uint32_t deuxLiens = place({.Duree = 1, .Place = 12});
+  b.m.AjouterLien(deuxLiens, GenreClasse, 1, S({1}));
+  const std::uint32_t lienB = b.m.AjouterLien(deuxLiens, GenreClasse, 1, S({2}));
+  const std::uint32_t autre = place({.Duree = 1, .Place = 13});
+  b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+  b.Preparer();
+  struct Etape {
+    const char* nom;
+    std::function<void()> changer;
+    // Whether the evaluated course may take 17 (day 1) and 27 (day 2) in
+    // weeks 1 and 2.
+    std::array<bool, 4> attendu;
+  };
+  const std::vector<Etape> etapes{
+      {"day 1 holds 3", [] {}, {false, false, true, true}},
+      {"the parent moved to day 2, its child with it", [&] { b.m.DefinirPlace(pere, 20); },
+       {true, true, true, true}},
+      {"the course of two links moved to day 2", [&] { b.m.DefinirPlace(deuxLiens, 23); },
+       {true, true, true, true}},
+      {"day 2 holds 3", [&] { b.m.DefinirPlace(autre, 22); }, {true, true, false, false}},
+      {"the link of week 2 held in week 1 instead", [&] { b.m.DefinirSemainesLien(lienB, S({1})); },
+       {true, true, false, true}},
+      {"the parent back on day 1", [&] { b.m.DefinirPlace(pere, 10); },
+       {true, true, true, true}},
+  };
+  const auto possible = [&](int semaine, int p) { return b.valeurs->EstSemainePossible(semaine, p); };
+  for (const Etape& e : etapes) {
+    e.changer();
+    b.EvaluerAPlace(evalue, 27);
+    EXPECT_EQ(possible(1, 27), e.attendu[2]) << e.nom << ": at 27 alone";
+    EXPECT_EQ(possible(2, 27), e.attendu[3]) << e.nom << ": at 27 alone";
+    b.Evaluer(evalue);
+    EXPECT_EQ(possible(1, 17), e.attendu[0]) << e.nom;
+    EXPECT_EQ(possible(2, 17), e.attendu[1]) << e.nom;
+    EXPECT_EQ(possible(1, 27), e.attendu[2]) << e.nom;
+    EXPECT_EQ(possible(2, 27), e.attendu[3]) << e.nom;
+  }
+}
+
 // Weeks 1 and 2 paired, a class of a day of 2 that a group holds, and its
 // course of one place to evaluate.
 std::uint32_t PreparerClasseSurQuinzaine(BancRegles& b) {

@@ -650,8 +650,8 @@ void TContrainteCumulDemiJournee::CumulerCoursTenus() {
   });
 }
 
-bool TContrainteCumulDemiJournee::PairesEvaluees(TSemaines semaines) const {
-  if (Variante_ != 1) return false;
+bool TContrainteCumulDemiJournee::PairesEvalueesEnQuinzaine(TSemaines semaines) const {
+  ZEM_ASSERT(Variante_ == 1);
   const TContexteContraintesCours& c = ContexteCours();
   // As AjouterCoursLie takes a week with its pair.
   bool paires = false;
@@ -711,7 +711,10 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   // holds: every change of one of them (of its parent for a child, of its
   // link's weeks) moves it.
   const std::uint64_t version = m.VersionRessource(c.Genre, c.Ressource);
-  bool valables = gardees.Connues && gardees.Cle == cle && gardees.Version == version;
+  // The key is compared once: the sums followed since ask it again when the
+  // version alone has moved.
+  const bool memeCle = gardees.Connues && gardees.Cle == cle;
+  bool valables = memeCle && gardees.Version == version;
   // The half-day bounds a course's parts are split by, day by day, and the
   // week each week is paired with. Without a limit of a half-day a course
   // adds its length to its day whatever the bounds, and nothing else: the
@@ -790,8 +793,8 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   }
 #endif
   if (!valables && !reduites) {
-    if (gardees.Connues && gardees.Suivis && gardees.Cle == cle &&
-        gardees.Structure == cle.Structure && gardees.Bornes == Bornes_) {
+    if (memeCle && gardees.Suivis && gardees.Structure == cle.Structure &&
+        gardees.Bornes == Bornes_) {
       // The version alone has moved: the courses that changed since.
       SuivreCoursTenus(gardees, semaines);
     } else {
@@ -906,14 +909,31 @@ TContrainteCumulDemiJournee::TEtatSuivi TContrainteCumulDemiJournee::EtatTenu(
   ZEM_ASSERT_MSG(memes && propres == liens.size(),
                  "the links kept of a course to the resource are its links to it");
 #endif
-  // The weeks of its links, as they stand.
-  for (const std::uint32_t l : liens) s.Liens |= m.LienSemaines[l];
+  // The weeks of its links, as they stand. Most courses hold the resource
+  // by one link: read first, it leaves no loop to set up.
+  if (!liens.empty()) {
+    s.Liens = m.LienSemaines[liens.front()];
+    for (const std::uint32_t l : liens.subspan(1)) s.Liens |= m.LienSemaines[l];
+  }
   // A course not placed adds nothing, wherever it stands.
   TEtatCoursTenu& e = s.Etat;
   e.Etat = m.Etat[cours];
-  if (EstEtatPlace(e.Etat))
-    e = {c.DomaineCoursCourant(cours), c.PlaceCours(cours), m.Duree[cours], e.Etat,
-         m.Periode[cours]};
+  if (!EstEtatPlace(e.Etat)) return s;
+  // Its weeks and place as the context reads them, the course's existence
+  // asked once for both (read at every course whose version moved).
+  if (m.EstCours(cours)) {
+    const bool potentiel = c.ParentNonPlace;
+    e.Domaine = potentiel ? m.DomainePotentiel[cours] : m.DomaineCours[cours];
+    e.Place = potentiel ? m.Place[cours] : m.PlaceCoursExistant(cours, m.Parente[cours]);
+  } else {
+    e.Domaine = 0;
+    e.Place = c.Geometrie.PlacesParSemaine;
+  }
+  e.Duree = m.Duree[cours];
+  e.Periode = m.Periode[cours];
+  ZEM_ASSERT_MSG((e == TEtatCoursTenu{c.DomaineCoursCourant(cours), c.PlaceCours(cours),
+                                      m.Duree[cours], e.Etat, m.Periode[cours]}),
+                 "a followed course's state is read as the context reads its weeks and place");
   return s;
 }
 

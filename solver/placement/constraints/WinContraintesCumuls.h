@@ -379,7 +379,12 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::vector<TEtatCoursTenu> EtatsVerifies_;
   // Whether two of the weeks are paired and counted together (then a
   // course of every week counts twice in each).
-  bool PairesEvaluees(TSemaines semaines) const;
+  // Asked at every preparation, where most rules count each week alone:
+  // those answer without a call.
+  bool PairesEvaluees(TSemaines semaines) const {
+    return Variante_ == 1 && PairesEvalueesEnQuinzaine(semaines);
+  }
+  bool PairesEvalueesEnQuinzaine(TSemaines semaines) const;
   // Its answer for the weeks CompterCoursTenus last counted.
   bool PairesSommees_ = false;
   // The amount added at once to every place of the day in the week.
