@@ -167,7 +167,7 @@ void TOccupationRessources::Appliquer(const TModelePlacement& m, std::uint32_t c
   const std::int32_t duree = m.Duree[cours];
   Classes_.Appliquer(m, cours, semaines, sens);
   const TPlageRessources& plage = Plage(m, cours);
-  const std::int32_t fin = std::min(place + duree, Places_);
+  const std::int32_t fin = place + duree;
   const auto places = static_cast<std::size_t>(Places_);
   semaines &= Index_.Semaines();
   for (std::uint32_t i = plage.Debut; i < plage.Debut + plage.Nombre; ++i) {
@@ -178,8 +178,12 @@ void TOccupationRessources::Appliquer(const TModelePlacement& m, std::uint32_t c
       std::int32_t& h = Hebdo_[ligne];
       h = std::max(0, h + sens * duree);
       std::int32_t* const n = ParPlace_.data() + ligne * places;
-      for (std::int32_t p = place; p < fin; ++p)
+      // A course takes a few places: stepped one by one, without the set
+      // up of a vectorised loop at each call.
+      for (std::int32_t p = place; p < fin; ++p) {
+        if (p >= Places_) break;
         n[p] = std::max(0, n[p] + sens);
+      }
     });
   }
 }
