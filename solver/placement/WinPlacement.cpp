@@ -781,20 +781,27 @@ void TPlacement::AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat
   }
   Sauver(cours);
   // The lunch services: the course's classes on its day (where it goes, or
-  // where it leaves) before and after the change.
-  std::int32_t placeServices = m.PlaceCours(cours);
-  if (placer)
-    placeServices = m.Parente[cours] != CoursFils ? place
-                    : PlaceValide(m.Place[m.CoursPere[cours]]) ? m.Place[m.CoursPere[cours]] + place
-                                                               : m.Geometrie.PlacesParSemaine;
-  const TSemaines semainesServices = placer ? m.DomaineCours[cours] | wf : m.DomaineCours[cours];
-  CompterServices(cours, placeServices, semainesServices, -1);
+  // where it leaves) before and after the change. Most runs count none:
+  // nothing of them is then looked at.
+  const bool services = WinContraintesDemiPension::ServicesComptes(m.Parametres);
+  std::int32_t placeServices = m.Geometrie.PlacesParSemaine;
+  TSemaines semainesServices = 0;
+  if (services) {
+    placeServices = m.PlaceCours(cours);
+    if (placer)
+      placeServices = m.Parente[cours] != CoursFils ? place
+                      : PlaceValide(m.Place[m.CoursPere[cours]])
+                          ? m.Place[m.CoursPere[cours]] + place
+                          : m.Geometrie.PlacesParSemaine;
+    semainesServices = placer ? m.DomaineCours[cours] | wf : m.DomaineCours[cours];
+    CompterServices(cours, placeServices, semainesServices, -1);
+  }
   Liberer(cours);
   m.DefinirPlacementCours(cours, nouvelEtat, place,
                           !PlaceValide(place) && quinzaine ? std::uint8_t{SemaineQ} : semaine,
                           placer ? m.DomaineCours[cours] | wf : m.DomaineCours[cours] & ~wf);
   Occuper(cours);
-  CompterServices(cours, placeServices, semainesServices, 1);
+  if (services) CompterServices(cours, placeServices, semainesServices, 1);
   MarquerCousins(cours, semaines);
 }
 
