@@ -48,6 +48,10 @@ void TOccupationClasses::Dimensionner(const TModelePlacement& m, const TIndexSem
   const auto n = static_cast<std::size_t>(index.Nombre());
   Classes_.assign(classes * n, 0);
   Parties_.assign(parties * n, 0);
+  // The lines kept for the courses are of the counts before.
+  Plages_.clear();
+  Concernees_.clear();
+  Lignes_.clear();
 }
 
 std::int32_t* TOccupationClasses::Ligne(std::uint8_t genre, std::uint32_t r) {
@@ -78,13 +82,14 @@ void TOccupationClasses::AjouterConcernees(const TModelePlacement& m, std::uint3
   }
 }
 
-std::span<const TOccupationClasses::TConcernee> TOccupationClasses::Concernees(
-    const TModelePlacement& m, std::uint32_t cours) {
+const TOccupationClasses::TPlage& TOccupationClasses::Plage(const TModelePlacement& m,
+                                                            std::uint32_t cours) {
   // What they depend on (the links, the parts of the classes, the relations
   // of the parts) changes only when the model is indexed again.
   if (m.GenerationStructure() != Structure_) {
     Plages_.clear();
     Concernees_.clear();
+    Lignes_.clear();
     Structure_ = m.GenerationStructure();
   }
   if (cours >= Plages_.size()) Plages_.resize(static_cast<std::size_t>(cours) + 1);
@@ -93,25 +98,46 @@ std::span<const TOccupationClasses::TConcernee> TOccupationClasses::Concernees(
     p.Debut = static_cast<std::uint32_t>(Concernees_.size());
     AjouterConcernees(m, cours, Concernees_);
     p.Nombre = static_cast<std::uint32_t>(Concernees_.size()) - p.Debut;
+    p.DebutLignes = static_cast<std::uint32_t>(Lignes_.size());
+    for (std::uint32_t i = p.Debut; i < p.Debut + p.Nombre; ++i) {
+      const auto [genre, r] = Concernees_[i];
+      const std::int32_t* ligne = Ligne(genre, r);
+      if (ligne == nullptr) continue;
+      const std::vector<std::int32_t>& t = genre == GenreClasse ? Classes_ : Parties_;
+      Lignes_.push_back({genre != GenreClasse, static_cast<std::uint32_t>(ligne - t.data())});
+    }
+    p.NombreLignes = static_cast<std::uint32_t>(Lignes_.size()) - p.DebutLignes;
     p.Connue = true;
   }
-  const std::span<const TConcernee> concernees(Concernees_.data() + p.Debut, p.Nombre);
 #ifdef ZEM_INVARIANTS
   std::vector<TConcernee> recomptees;
   AjouterConcernees(m, cours, recomptees);
-  ZEM_ASSERT_MSG(std::equal(concernees.begin(), concernees.end(), recomptees.begin(), recomptees.end()),
+  ZEM_ASSERT_MSG(std::equal(Concernees_.begin() + p.Debut, Concernees_.begin() + p.Debut + p.Nombre,
+                            recomptees.begin(), recomptees.end()),
                  "the classes and parts kept for a course are those of its links");
+  std::size_t k = p.DebutLignes;
+  bool egales = true;
+  for (const auto& [genre, r] : recomptees) {
+    const std::int32_t* ligne = Ligne(genre, r);
+    if (ligne == nullptr) continue;
+    egales = egales && k < p.DebutLignes + p.NombreLignes &&
+             (Lignes_[k].Partie ? Parties_ : Classes_).data() + Lignes_[k].Debut == ligne;
+    ++k;
+  }
+  ZEM_ASSERT_MSG(egales && k == p.DebutLignes + p.NombreLignes,
+                 "the lines kept for a course are those of its classes and parts");
 #endif
-  return concernees;
+  return p;
 }
 
 void TOccupationClasses::Appliquer(const TModelePlacement& m, std::uint32_t cours,
                                    TSemaines semaines, int sens) {
   if (!m.EstCours(cours)) return;
   const std::int32_t duree = m.Duree[cours];
-  for (const auto& [genre, r] : Concernees(m, cours)) {
-    std::int32_t* ligne = Ligne(genre, r);
-    if (ligne == nullptr) continue;
+  const TPlage& p = Plage(m, cours);
+  for (std::uint32_t i = p.DebutLignes; i < p.DebutLignes + p.NombreLignes; ++i) {
+    const TLigne x = Lignes_[i];
+    std::int32_t* const ligne = (x.Partie ? Parties_ : Classes_).data() + x.Debut;
     Index_.PourChaque(semaines, [&](int, int k) {
       std::int32_t& h = ligne[k];
       h = std::max(0, h + sens * duree);

@@ -44,20 +44,30 @@ class TOccupationClasses {
   // The classes and parts whose occupancy counts the course, each once,
   // kept by course while the model's structure holds: a course is placed
   // and taken back many times over a run.
-  std::span<const TConcernee> Concernees(const TModelePlacement& modele, std::uint32_t cours);
   static void AjouterConcernees(const TModelePlacement& modele, std::uint32_t cours,
                                 std::vector<TConcernee>& concernees);
   std::int32_t* Ligne(std::uint8_t genre, std::uint32_t ressource);
   TIndexSemaines Index_;
   std::vector<std::int32_t> Classes_;
   std::vector<std::int32_t> Parties_;
+  // A line of the counts: of Parties_ or Classes_, from its first week.
+  struct TLigne {
+    bool Partie = false;
+    std::uint32_t Debut = 0;
+  };
   struct TPlage {
     std::uint32_t Debut = 0, Nombre = 0;
+    // The lines of those of the list that have one, in its order.
+    std::uint32_t DebutLignes = 0, NombreLignes = 0;
     bool Connue = false;
   };
-  // The ranges of the courses' lists in one array, of the structure seen.
+  // The course's list and lines, made the first time.
+  const TPlage& Plage(const TModelePlacement& modele, std::uint32_t cours);
+  // The ranges of the courses' lists in one array, of the structure seen
+  // and the classes and parts counted.
   std::vector<TPlage> Plages_;
   std::vector<TConcernee> Concernees_;
+  std::vector<TLigne> Lignes_;
   std::uint64_t Structure_ = 0;
 };
 

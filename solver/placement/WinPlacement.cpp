@@ -62,6 +62,10 @@ void TOccupationRessources::Dimensionner(const TModelePlacement& m, const TIndex
   const std::size_t semaines = static_cast<std::size_t>(index.Nombre());
   Hebdo_.assign(static_cast<std::size_t>(n) * semaines, 0);
   ParPlace_.assign(static_cast<std::size_t>(n) * semaines * static_cast<std::size_t>(Places_), 0);
+  // The lines kept for the courses are of the cells before.
+  PlagesRessources_.clear();
+  RessourcesCours_.clear();
+  LignesCours_.clear();
 }
 
 std::int32_t TOccupationRessources::Case(std::uint8_t genre, std::uint32_t ressource) const {
@@ -105,61 +109,83 @@ std::int32_t TOccupationRessources::Occupation(const TModelePlacement& m, std::u
   return total;
 }
 
-std::span<const TOccupationRessources::TRessourceDuCours> TOccupationRessources::RessourcesDuCours(
+const TOccupationRessources::TPlageRessources& TOccupationRessources::IndexerPlage(
     const TModelePlacement& m, std::uint32_t cours) {
   const std::uint64_t structure = m.GenerationStructure();
   if (structure != StructureRessources_) {
     // Indexed again: every range kept is of the links before.
+    PlagesRessources_.clear();
     RessourcesCours_.clear();
+    LignesCours_.clear();
     StructureRessources_ = structure;
   }
   if (cours >= PlagesRessources_.size())
     PlagesRessources_.resize(static_cast<std::size_t>(cours) + 1);
   TPlageRessources& p = PlagesRessources_[cours];
-  if (!p.Connue || p.Structure != structure) {
+  if (!p.Connue) {
     p.Debut = static_cast<std::uint32_t>(RessourcesCours_.size());
     PourChaqueRessourceDesLiens(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines w) {
       RessourcesCours_.push_back({genre, r, w});
+      const std::int32_t c = Case(genre, r);
+      LignesCours_.push_back(c < 0 ? -1 : c * static_cast<std::int32_t>(Index_.Nombre()));
     });
     p.Nombre = static_cast<std::uint32_t>(RessourcesCours_.size()) - p.Debut;
-    p.Structure = structure;
     p.Connue = true;
   }
-  const std::span<const TRessourceDuCours> ressources(RessourcesCours_.data() + p.Debut, p.Nombre);
+  VerifierPlage(m, cours, p);
+  return p;
+}
+
+void TOccupationRessources::VerifierPlage(const TModelePlacement& m, std::uint32_t cours,
+                                          const TPlageRessources& plage) const {
 #ifdef ZEM_INVARIANTS
   std::size_t i = 0;
   bool egales = true;
   PourChaqueRessourceDesLiens(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines w) {
-    egales = egales && i < ressources.size() && ressources[i].Genre == genre &&
-             ressources[i].Ressource == r && ressources[i].Semaines == w;
+    if (!(egales && i < plage.Nombre)) {
+      egales = false;
+      return;
+    }
+    const TRessourceDuCours& x = RessourcesCours_[plage.Debut + i];
+    const std::int32_t c = Case(genre, r);
+    egales = x.Genre == genre && x.Ressource == r && x.Semaines == w &&
+             LignesCours_[plage.Debut + i] ==
+                 (c < 0 ? -1 : c * static_cast<std::int32_t>(Index_.Nombre()));
     ++i;
   });
-  ZEM_ASSERT_MSG(egales && i == ressources.size(),
+  ZEM_ASSERT_MSG(egales && i == plage.Nombre,
                  "the resources kept for a course are those of its links");
+#else
+  static_cast<void>(m);
+  static_cast<void>(cours);
+  static_cast<void>(plage);
 #endif
-  return ressources;
 }
 
 void TOccupationRessources::Appliquer(const TModelePlacement& m, std::uint32_t cours, std::int32_t place,
                             TSemaines semaines, int sens) {
   const std::int32_t duree = m.Duree[cours];
   Classes_.Appliquer(m, cours, semaines, sens);
-  PourChaqueRessource(*this, m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
-    const std::int32_t c = Case(genre, r);
-    if (c < 0) return;
-    Index_.PourChaque(liens & semaines & Index_.Semaines(), [&](int, int k) {
-      const std::size_t ligne = static_cast<std::size_t>(c) *
-                                    static_cast<std::size_t>(Index_.Nombre()) +
-                                static_cast<std::size_t>(k);
+  const TPlageRessources& plage = Plage(m, cours);
+  const std::int32_t fin = place + duree;
+  const auto places = static_cast<std::size_t>(Places_);
+  semaines &= Index_.Semaines();
+  for (std::uint32_t i = plage.Debut; i < plage.Debut + plage.Nombre; ++i) {
+    const std::int32_t lignes = LignesCours_[i];
+    if (lignes < 0) continue;
+    Index_.PourChaque(RessourcesCours_[i].Semaines & semaines, [&](int, int k) {
+      const auto ligne = static_cast<std::size_t>(lignes + k);
       std::int32_t& h = Hebdo_[ligne];
       h = std::max(0, h + sens * duree);
-      for (std::int32_t p = place; p < place + duree && p < Places_; ++p) {
-        std::int32_t& n =
-            ParPlace_[ligne * static_cast<std::size_t>(Places_) + static_cast<std::size_t>(p)];
-        n = std::max(0, n + sens);
+      std::int32_t* const n = ParPlace_.data() + ligne * places;
+      // A course takes a few places: stepped one by one, without the set
+      // up of a vectorised loop at each call.
+      for (std::int32_t p = place; p < fin; ++p) {
+        if (p >= Places_) break;
+        n[p] = std::max(0, n[p] + sens);
       }
     });
-  });
+  }
 }
 
 // The placement.
@@ -755,20 +781,27 @@ void TPlacement::AppliquerPlacement(std::uint32_t cours, std::uint8_t nouvelEtat
   }
   Sauver(cours);
   // The lunch services: the course's classes on its day (where it goes, or
-  // where it leaves) before and after the change.
-  std::int32_t placeServices = m.PlaceCours(cours);
-  if (placer)
-    placeServices = m.Parente[cours] != CoursFils ? place
-                    : PlaceValide(m.Place[m.CoursPere[cours]]) ? m.Place[m.CoursPere[cours]] + place
-                                                               : m.Geometrie.PlacesParSemaine;
-  const TSemaines semainesServices = placer ? m.DomaineCours[cours] | wf : m.DomaineCours[cours];
-  CompterServices(cours, placeServices, semainesServices, -1);
+  // where it leaves) before and after the change. Most runs count none:
+  // nothing of them is then looked at.
+  const bool services = WinContraintesDemiPension::ServicesComptes(m.Parametres);
+  std::int32_t placeServices = m.Geometrie.PlacesParSemaine;
+  TSemaines semainesServices = 0;
+  if (services) {
+    placeServices = m.PlaceCours(cours);
+    if (placer)
+      placeServices = m.Parente[cours] != CoursFils ? place
+                      : PlaceValide(m.Place[m.CoursPere[cours]])
+                          ? m.Place[m.CoursPere[cours]] + place
+                          : m.Geometrie.PlacesParSemaine;
+    semainesServices = placer ? m.DomaineCours[cours] | wf : m.DomaineCours[cours];
+    CompterServices(cours, placeServices, semainesServices, -1);
+  }
   Liberer(cours);
   m.DefinirPlacementCours(cours, nouvelEtat, place,
                           !PlaceValide(place) && quinzaine ? std::uint8_t{SemaineQ} : semaine,
                           placer ? m.DomaineCours[cours] | wf : m.DomaineCours[cours] & ~wf);
   Occuper(cours);
-  CompterServices(cours, placeServices, semainesServices, 1);
+  if (services) CompterServices(cours, placeServices, semainesServices, 1);
   MarquerCousins(cours, semaines);
 }
 

@@ -72,17 +72,41 @@ class TOccupationRessources {
     TSemaines Semaines = 0;
   };
   std::span<const TRessourceDuCours> RessourcesDuCours(const TModelePlacement& modele,
-                                                       std::uint32_t cours);
+                                                       std::uint32_t cours) {
+    const TPlageRessources& p = Plage(modele, cours);
+    return {RessourcesCours_.data() + p.Debut, p.Nombre};
+  }
 
  private:
   struct TPlageRessources {
-    std::uint64_t Structure = 0;
     bool Connue = false;
     std::uint32_t Debut = 0;
     std::uint32_t Nombre = 0;
   };
+  // The course's range in RessourcesCours_ and LignesCours_: found at once
+  // when known for the structure seen (a course is placed and taken back
+  // many times), made otherwise.
+  const TPlageRessources& Plage(const TModelePlacement& modele, std::uint32_t cours) {
+    if (modele.GenerationStructure() == StructureRessources_ && cours < PlagesRessources_.size()) {
+      const TPlageRessources& p = PlagesRessources_[cours];
+      if (p.Connue) {
+#ifdef ZEM_INVARIANTS
+        VerifierPlage(modele, cours, p);
+#endif
+        return p;
+      }
+    }
+    return IndexerPlage(modele, cours);
+  }
+  const TPlageRessources& IndexerPlage(const TModelePlacement& modele, std::uint32_t cours);
+  void VerifierPlage(const TModelePlacement& modele, std::uint32_t cours,
+                     const TPlageRessources& plage) const;
   std::vector<TPlageRessources> PlagesRessources_;
   std::vector<TRessourceDuCours> RessourcesCours_;
+  // For each resource kept, the first of its weeks' lines in Hebdo_ (its
+  // cell times the weeks indexed), -1 when it has no cell: what Appliquer
+  // would find again on every call.
+  std::vector<std::int32_t> LignesCours_;
   std::uint64_t StructureRessources_ = 0;
   std::int32_t Case(std::uint8_t genre, std::uint32_t ressource) const;
   TOccupationClasses Classes_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,6 +64,66 @@ TEST(Placement, OccupancyFollowsPlacementsAndNeverFallsBelowZero) {
   p.PlacerCours(c, NonPlace, Aucune, SemaineAB, Hebdo::Annee);
   EXPECT_EQ(p.Occupation().OccupationHebdo(GenreClasse, 3, 1), 0);
   EXPECT_EQ(m.DomaineCours[c], 0u);
+}
+
+// The occupancy dimensioned again over other weeks, for the same model,
+// counts each course in the cells of the new weeks: nothing it kept of the
+// courses' resources before is of the cells now.
+TEST(Placement, TheOccupancyDimensionedAgainCountsInItsNewCells) {
+  TModelePlacement m = ModeleDeTest();
+  m.DefinirPartie(1, 1);
+  m.DefinirPartie(2, 1);
+  m.DefinirPartie(3, 2);
+  // Teacher 2 first, so that the class and the part of each course have
+  // cells after it.
+  const std::uint32_t a = m.AjouterCours({.Duree = 2, .Place = Aucune});
+  m.AjouterLien(a, GenreProfesseur, 2, Hebdo::Annee);
+  m.AjouterLien(a, GenreClasse, 2, Hebdo::Annee);
+  const std::uint32_t b = m.AjouterCours({.Duree = 3, .Place = Aucune});
+  m.AjouterLien(b, GenreProfesseur, 2, S({2, 3}));
+  m.AjouterLien(b, GenrePartieDeClasse, 1, Hebdo::Annee);
+  m.AjouterLien(b, GenreSalle, 4, Hebdo::Annee);
+  m.Indexer();
+  TOccupationRessources o;
+  o.Dimensionner(m, TIndexSemaines(S({2})));
+  o.Appliquer(m, a, 10, S({2}), 1);
+  o.Appliquer(m, b, 11, S({2}), 1);
+  o.Dimensionner(m, TIndexSemaines(S({1, 2, 3})));
+  o.Appliquer(m, a, 10, S({1, 2, 3}), 1);
+  o.Appliquer(m, b, 11, S({1, 3}), 1);
+  struct Cas {
+    std::uint8_t genre;
+    std::uint32_t ressource;
+    std::array<std::int32_t, 3> hebdo;  // weeks 1, 2, 3
+    std::int32_t simultanes;  // unread for the classes and parts
+  };
+  for (const Cas& c : {Cas{GenreProfesseur, 2, {2, 2, 5}, 2}, Cas{GenreClasse, 2, {2, 2, 2}, 1},
+                       Cas{GenrePartieDeClasse, 1, {3, 0, 3}, 1}, Cas{GenreSalle, 4, {3, 0, 3}, 1},
+                       Cas{GenreClasse, 1, {0, 0, 0}, 0}}) {
+    for (const int w : {1, 2, 3}) {
+      const std::int32_t attendu = c.hebdo[static_cast<std::size_t>(w - 1)];
+      EXPECT_EQ(o.OccupationHebdo(c.genre, c.ressource, w), attendu)
+          << int(c.genre) << "/" << c.ressource << ", week " << w;
+    }
+    EXPECT_EQ(o.MaxCoursSimultanes(c.genre, c.ressource, S({1, 2, 3})), c.simultanes)
+        << int(c.genre) << "/" << c.ressource;
+  }
+  // The classes and parts: class 2 and its part 3 by course a, part 1 and
+  // its class 1 by course b.
+  for (const Cas& c : {Cas{GenreClasse, 2, {2, 2, 2}, 0}, Cas{GenrePartieDeClasse, 3, {2, 2, 2}, 0},
+                       Cas{GenrePartieDeClasse, 1, {3, 0, 3}, 0}, Cas{GenreClasse, 1, {3, 0, 3}, 0},
+                       Cas{GenrePartieDeClasse, 2, {0, 0, 0}, 0}})
+    for (const int w : {1, 2, 3})
+      EXPECT_EQ(o.Classes().Hebdo(c.genre, c.ressource, w), c.hebdo[static_cast<std::size_t>(w - 1)])
+          << "class or part " << int(c.genre) << "/" << c.ressource << ", week " << w;
+  // Withdrawn, every count is back to 0.
+  o.Appliquer(m, a, 10, S({1, 2, 3}), -1);
+  o.Appliquer(m, b, 11, S({1, 3}), -1);
+  for (const int w : {1, 2, 3}) {
+    EXPECT_EQ(o.OccupationHebdo(GenreProfesseur, 2, w), 0) << w;
+    EXPECT_EQ(o.Classes().Hebdo(GenreClasse, 1, w), 0) << w;
+  }
+  EXPECT_EQ(o.MaxCoursSimultanes(GenreProfesseur, 2, S({1, 2, 3})), 0);
 }
 
 // A run places a course on the weeks it evaluated, one of each kind per
