@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -587,6 +588,41 @@ TEST(TContrainteMaxHeureRessource, TheFortnightRefusesWhereItsLimitIsUnderTheWee
   }
 }
 
+// A change of the courses around the evaluated one, and whether it may then
+// take 17 (day 1) and 27 (day 2) in weeks 1 and 2.
+struct TEtapeSommes {
+  const char* nom;
+  std::function<void()> changer;
+  std::array<bool, 4> attendu;
+};
+
+// Each step made, then seen by evaluations at one place at the places
+// avant (in that order: the first meets the change), by a whole
+// evaluation, then at one place again at the places apres.
+void SuivreEtapesSommes(BancRegles& b, std::uint32_t evalue,
+                        const std::vector<TEtapeSommes>& etapes, std::initializer_list<int> avant,
+                        std::initializer_list<int> apres) {
+  const auto verifier = [&](const TEtapeSommes& e, int place, const std::string& quand) {
+    const std::size_t i = place == 17 ? 0 : 2;
+    EXPECT_EQ(b.valeurs->EstSemainePossible(1, place), e.attendu[i]) << e.nom << quand;
+    EXPECT_EQ(b.valeurs->EstSemainePossible(2, place), e.attendu[i + 1]) << e.nom << quand;
+  };
+  for (const TEtapeSommes& e : etapes) {
+    e.changer();
+    for (const int place : avant) {
+      b.EvaluerAPlace(evalue, place);
+      verifier(e, place, ": at " + std::to_string(place) + " alone");
+    }
+    b.Evaluer(evalue);
+    verifier(e, 17, "");
+    verifier(e, 27, "");
+    for (const int place : apres) {
+      b.EvaluerAPlace(evalue, place);
+      verifier(e, place, ": at " + std::to_string(place) + " after the whole");
+    }
+  }
+}
+
 // The day sums kept for a class follow every change of a course between
 // two evaluations, whole or at one place, in whatever order they come: a
 // link's weeks, a length, a place, a state. At one place, the evaluated day
@@ -611,14 +647,7 @@ TEST(TContrainteMaxHeureRessource, TheDaySumsKeptFollowEveryChangeWholeOrAtOnePl
   const std::uint32_t d = cours(12, Pose);
   const std::uint32_t lienB = liens[2];
   b.Preparer();
-  struct Etape {
-    const char* nom;
-    std::function<void()> changer;
-    // Whether the evaluated course may take 17 (day 1) and 27 (day 2) in
-    // weeks 1 and 2.
-    std::array<bool, 4> attendu;
-  };
-  const std::vector<Etape> etapes{
+  const std::vector<TEtapeSommes> etapes{
       {"day 1 holds 3", [] {}, {false, false, true, true}},
       {"one of day 1 in week 1 only by its link", [&] { b.m.DefinirSemainesLien(lienB, S({1})); },
        {false, true, true, true}},
@@ -629,31 +658,9 @@ TEST(TContrainteMaxHeureRessource, TheDaySumsKeptFollowEveryChangeWholeOrAtOnePl
        {true, true, true, true}},
       {"placed again", [&] { b.m.DefinirEtat(d, Pose); }, {true, true, false, false}},
   };
-  const auto possible = [&](int semaine, int place) {
-    return b.valeurs->EstSemainePossible(semaine, place);
-  };
-  for (const Etape& e : etapes) {
-    e.changer();
-    // At one place first, the change not yet seen by a whole evaluation.
-    b.EvaluerAPlace(evalue, 17);
-    EXPECT_EQ(possible(1, 17), e.attendu[0]) << e.nom << ": at 17 alone";
-    EXPECT_EQ(possible(2, 17), e.attendu[1]) << e.nom << ": at 17 alone";
-    b.EvaluerAPlace(evalue, 27);
-    EXPECT_EQ(possible(1, 27), e.attendu[2]) << e.nom << ": at 27 alone";
-    EXPECT_EQ(possible(2, 27), e.attendu[3]) << e.nom << ": at 27 alone";
-    b.Evaluer(evalue);
-    EXPECT_EQ(possible(1, 17), e.attendu[0]) << e.nom;
-    EXPECT_EQ(possible(2, 17), e.attendu[1]) << e.nom;
-    EXPECT_EQ(possible(1, 27), e.attendu[2]) << e.nom;
-    EXPECT_EQ(possible(2, 27), e.attendu[3]) << e.nom;
-    // Then at one place again, after the whole evaluation.
-    b.EvaluerAPlace(evalue, 27);
-    EXPECT_EQ(possible(1, 27), e.attendu[2]) << e.nom << ": at 27 after the whole";
-    EXPECT_EQ(possible(2, 27), e.attendu[3]) << e.nom << ": at 27 after the whole";
-    b.EvaluerAPlace(evalue, 17);
-    EXPECT_EQ(possible(1, 17), e.attendu[0]) << e.nom << ": at 17 after the whole";
-    EXPECT_EQ(possible(2, 17), e.attendu[1]) << e.nom << ": at 17 after the whole";
-  }
+  // At one place first, the change not yet seen by a whole evaluation;
+  // then at one place again, after the whole evaluation.
+  SuivreEtapesSommes(b, evalue, etapes, {17, 27}, {27, 17});
 }
 
 // The day sums kept for a class follow a child by its parent's place, and a
@@ -685,14 +692,7 @@ TEST(TContrainteMaxHeureRessource, TheDaySumsKeptFollowAChildByItsParentAndACour
   const std::uint32_t autre = place({.Duree = 1, .Place = 13});
   b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
   b.Preparer();
-  struct Etape {
-    const char* nom;
-    std::function<void()> changer;
-    // Whether the evaluated course may take 17 (day 1) and 27 (day 2) in
-    // weeks 1 and 2.
-    std::array<bool, 4> attendu;
-  };
-  const std::vector<Etape> etapes{
+  const std::vector<TEtapeSommes> etapes{
       {"day 1 holds 3", [] {}, {false, false, true, true}},
       {"the parent moved to day 2, its child with it", [&] { b.m.DefinirPlace(pere, 20); },
        {true, true, true, true}},
@@ -704,18 +704,7 @@ TEST(TContrainteMaxHeureRessource, TheDaySumsKeptFollowAChildByItsParentAndACour
       {"the parent back on day 1", [&] { b.m.DefinirPlace(pere, 10); },
        {true, true, true, true}},
   };
-  const auto possible = [&](int semaine, int p) { return b.valeurs->EstSemainePossible(semaine, p); };
-  for (const Etape& e : etapes) {
-    e.changer();
-    b.EvaluerAPlace(evalue, 27);
-    EXPECT_EQ(possible(1, 27), e.attendu[2]) << e.nom << ": at 27 alone";
-    EXPECT_EQ(possible(2, 27), e.attendu[3]) << e.nom << ": at 27 alone";
-    b.Evaluer(evalue);
-    EXPECT_EQ(possible(1, 17), e.attendu[0]) << e.nom;
-    EXPECT_EQ(possible(2, 17), e.attendu[1]) << e.nom;
-    EXPECT_EQ(possible(1, 27), e.attendu[2]) << e.nom;
-    EXPECT_EQ(possible(2, 27), e.attendu[3]) << e.nom;
-  }
+  SuivreEtapesSommes(b, evalue, etapes, {27}, {});
 }
 
 // Weeks 1 and 2 paired, a class of a day of 2 that a group holds, and its
