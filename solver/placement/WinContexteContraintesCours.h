@@ -134,12 +134,21 @@ class TContexteContraintesCours : public TContexteContraintes {
   // Both inline: the rules ask them for every linked course.
   std::int32_t PlaceCours(std::uint32_t cours) const {
     if (!Modele_->EstCours(cours)) return Geometrie.PlacesParSemaine;
-    return ParentNonPlace ? Modele_->Place[cours] : Modele_->PlaceCours(cours);
+    return PlaceCoursExistant(cours);
   }
   // Its potential weeks while the evaluated course's parent is not placed,
   // else its weeks.
   TSemaines DomaineCoursCourant(std::uint32_t cours) const {
     if (!Modele_->EstCours(cours)) return 0;
+    return DomaineCoursExistant(cours);
+  }
+  // The same two for a course known to exist: a walk that has asked it
+  // already reads them without asking again.
+  std::int32_t PlaceCoursExistant(std::uint32_t cours) const {
+    return ParentNonPlace ? Modele_->Place[cours]
+                          : Modele_->PlaceCoursExistant(cours, Modele_->Parente[cours]);
+  }
+  TSemaines DomaineCoursExistant(std::uint32_t cours) const {
     return ParentNonPlace ? Modele_->DomainePotentiel[cours] : Modele_->DomaineCours[cours];
   }
   // False only in a single-place evaluation, for another place, another day,

@@ -922,9 +922,8 @@ TContrainteCumulDemiJournee::TEtatSuivi TContrainteCumulDemiJournee::EtatTenu(
   // Its weeks and place as the context reads them, the course's existence
   // asked once for both (read at every course whose version moved).
   if (m.EstCours(cours)) {
-    const bool potentiel = c.ParentNonPlace;
-    e.Domaine = potentiel ? m.DomainePotentiel[cours] : m.DomaineCours[cours];
-    e.Place = potentiel ? m.Place[cours] : m.PlaceCoursExistant(cours, m.Parente[cours]);
+    e.Domaine = c.DomaineCoursExistant(cours);
+    e.Place = c.PlaceCoursExistant(cours);
   } else {
     e.Domaine = 0;
     e.Place = c.Geometrie.PlacesParSemaine;
