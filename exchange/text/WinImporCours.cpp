@@ -369,6 +369,13 @@ class TClassesRetenues {
 
 // ---- The rows
 
+// The number the store gives the next record inserted: its smallest free
+// number, else the one past its records (Xi::Inserer).
+std::uint32_t NumeroAVenir(const void* handle) {
+  const TStockXi& s = Xi::detail::StockDe(handle);
+  return s.NumerosLibres.Nombre != 0 ? s.NumerosLibres.Valeur(1) : s.NombreArticles + 1;
+}
+
 struct TLigneCours {
   std::int32_t Duree = 1;
   std::uint8_t Periode = WinFrequence::SemaineAB;
@@ -572,6 +579,7 @@ class TImportCours final : public TGenreImport {
     // by the table's counter once it is made), rather than made and then
     // written again for it: a course is entered in ten indexes.
     const std::uint32_t identifiant = WinCours::DernierIdentifiantCours() + 1;
+    std::uint32_t numeroPrevu = 0;
     const bool cree = matiere != 0 && WinCours::Unite().Creer([&](void* a) {
       TCours& c = *static_cast<TCours*>(a);
       c.StatutCours = WinCours::Enseignement;
@@ -594,12 +602,19 @@ class TImportCours final : public TGenreImport {
       c.Ponderation = ponderation;
       c.ModeRepartition = l_.Repartition == 5 ? 0 : l_.Repartition;
       c.IdentifiantCours = identifiant;
+      // A simple course heads its own family: made with the number the
+      // store gives it, rather than written again by the insert's hook for
+      // it (ten indexes). A number not guessed is still written by the hook.
+      numeroPrevu = NumeroAVenir(a);
+      c.CoursPere = numeroPrevu;
     });
     if (!cree) {
       ++nonCrees_;
       return;
     }
     cours_ = WinCours::Unite().NumeroCourant();
+    ZEM_ASSERT_MSG(cours_ == numeroPrevu && WinCours::Unite().Tampon()->CoursPere == cours_,
+                   "un cours importé a le numéro prévu pour son cours père");
     std::uint32_t ident = 0, dernier = 0;
     WinCours::DerniersIdentsCours(ident, dernier);
     WinCours::FixerDerniersIdentsCours(ident, identifiant);
