@@ -665,17 +665,24 @@ class TImportCours final : public TGenreImport {
     }
     // A plain name: the class, else (outside braces) the group or the part
     // of that name, else a new class.
-    if (groupe == 0 && !WinClasse::AllerALaClasseDeNom(e.Nom)) {
-      if (WinGroupe::AllerAuGroupeDeNom(e.Nom)) {
+    std::uint32_t trouvee = 0;
+    if (groupe == 0) {
+      if (WinClasse::AllerALaClasseDeNom(e.Nom)) {
+        trouvee = WinClasse::Unite().NumeroCourant();
+      } else if (WinGroupe::AllerAuGroupeDeNom(e.Nom)) {
         Lier(Groupe, WinGroupe::Unite().NumeroCourant(), ligne);
         return;
-      }
-      if (const std::uint32_t partie = PartieDeNom(e.Nom)) {
+      } else if (const std::uint32_t partie = PartieDeNom(e.Nom)) {
         Lier(PartieDeClasse, partie, ligne);
         return;
       }
     }
-    const std::uint32_t classe = ClasseImportee(e.Nom, 0, true);
+    // The class just found by the name is the one the import's lookup finds:
+    // the name is read trimmed and cut to a class's width, and the search
+    // again would leave the table as the first one did.
+    ZEM_ASSERT_MSG(trouvee == 0 || ClasseImportee(e.Nom, 0, false) == trouvee,
+                   "la classe trouvée par son nom est celle que l'import trouve");
+    const std::uint32_t classe = trouvee != 0 ? trouvee : ClasseImportee(e.Nom, 0, true);
     if (nouveau) AjouterComposante(groupe, WinRelationGroupeComposante::GenreClasse, classe);
     Lier(Classe, classe, ligne);
   }
