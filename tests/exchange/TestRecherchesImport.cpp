@@ -125,6 +125,33 @@ TEST_F(RecherchesImport, ClassesPartitionsPartsGroupsAndRooms) {
             (std::vector<std::int32_t>{1, 1, 1, 1, 1}));
 }
 
+// A name is found and made as the table holds it: without the blanks at its
+// ends, cut to its width, then without the blanks the cut leaves at its end;
+// a name of blanks alone is none.
+TEST_F(RecherchesImport, ANameIsTrimmedThenCutToItsWidthThenTrimmedAgain) {
+  struct Cas {
+    const char* lu;
+    const char* classe;  // the class made or found; "" for none
+  };
+  const Cas cas[] = {
+      {"  4B\t", "4B"},
+      {"  ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOP"},
+      {"ABCDEFGHIJKLMNO QRS", "ABCDEFGHIJKLMNO"},
+      {" ABCDEFGHIJKLMNO  ", "ABCDEFGHIJKLMNO"},
+      {" \t ", ""},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lu);
+    const std::uint32_t c = ClasseImportee(k.lu, 0, true);
+    EXPECT_EQ(c == 0 ? std::string() : WinClasse::Unite().Valeur(c, &TClasse::Nom), k.classe);
+  }
+  EXPECT_EQ(Compte(CompteurClasses), 3);
+  const std::uint32_t s = SalleImportee(" SALLE-DES-SCIENCES ", 0);
+  ASSERT_NE(s, 0u);
+  EXPECT_EQ(WinSalle::Unite().Valeur(s, &TSalle::Nom), "SALLE-DES-SCIEN");
+  EXPECT_EQ(SalleImportee("SALLE-DES-SCIENCES-2", 0), s);
+}
+
 TEST_F(RecherchesImport, ReferenceListsAreFoundOrCreatedByTheirNames) {
   struct Cas {
     const char* Quoi;
