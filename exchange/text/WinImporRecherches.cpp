@@ -158,7 +158,10 @@ std::uint32_t CreerClasseImportee(std::string_view nom) {
 
 std::uint32_t MatiereImportee(std::string_view codeLu, std::string_view libelleLu,
                               std::uint32_t defaut, bool parLibelle) {
-  std::string code = Rogner(Coupe(codeLu, 6)), libelle = Rogner(Coupe(libelleLu, 30));
+  std::string code(SansBlancsAuxBouts(codeLu.substr(0, 6))),
+      libelle(SansBlancsAuxBouts(libelleLu.substr(0, 30)));
+  ZEM_ASSERT_MSG(code == Rogner(Coupe(codeLu, 6)) && libelle == Rogner(Coupe(libelleLu, 30)),
+                 "un code et un libellé coupés puis rognés d'un coup");
   if (code.empty() && libelle.empty()) return defaut;
   if (libelle.empty()) libelle = code;
   if (code.empty()) code = Rogner(Coupe(MajusculesAnsi(libelle), 6));
@@ -179,8 +182,11 @@ std::uint32_t ProfesseurImporte(std::string_view nomComplet, std::uint32_t defau
   constexpr std::size_t LargeurNom = 30, LargeurPrenom = 16;
   std::string nom, prenom;
   const auto trouver = [&](std::string_view n, std::string_view p) {
-    nom = Rogner(Coupe(n, LargeurNom));
-    prenom = Rogner(Coupe(p, LargeurPrenom));
+    // Cut, then trimmed, in the texts of the try before.
+    nom.assign(SansBlancsAuxBouts(n.substr(0, LargeurNom)));
+    prenom.assign(SansBlancsAuxBouts(p.substr(0, LargeurPrenom)));
+    ZEM_ASSERT_MSG(nom == Rogner(Coupe(n, LargeurNom)) && prenom == Rogner(Coupe(p, LargeurPrenom)),
+                   "un nom et un prénom coupés puis rognés d'un coup");
     return WinProfesseur::AllerAuProfesseurDeNom(nom, prenom);
   };
   bool trouve = false;

@@ -63,6 +63,28 @@ TEST_F(RecherchesImport, SubjectsAreFoundByCodeOrLabelAndCreatedWithTheirRuleWit
   EXPECT_EQ(Compte(CompteurMatieres), 2);
 }
 
+// A subject's code and label are cut to their widths (6 and 30), then lose
+// the blanks at their ends: blanks in front count in the width.
+TEST_F(RecherchesImport, ACodeAndALabelAreCutToTheirWidthThenTrimmed) {
+  struct Cas {
+    const char *code, *libelle;
+    std::string codeFait, libelleFait;
+  };
+  const Cas cas[] = {
+      {" MATHS ", "", "MATHS", "MATHS"},
+      {"  ABCDEF", "Abc", "ABCD", "Abc"},
+      {"AB    CD", "  Sciences de la vie et de la Terre", "AB", "Sciences de la vie et de la"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.code);
+    const std::uint32_t m = MatiereImportee(k.code, k.libelle, 0, false);
+    ASSERT_NE(m, 0u);
+    EXPECT_EQ(WinMatiere::CodeMatiere(m), k.codeFait);
+    EXPECT_EQ(WinMatiere::LibelleMatiere(m), k.libelleFait);
+  }
+  EXPECT_EQ(Compte(CompteurMatieres), 3);
+}
+
 TEST_F(RecherchesImport, TeachersAreFoundByTheirWordsTriedAsNameThenFirstName) {
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("DUPONT Jean", "Pierre"));
   const std::uint32_t jeanPierre = WinProfesseur::Unite().NumeroCourant();
