@@ -369,6 +369,13 @@ class TClassesRetenues {
 
 // ---- The rows
 
+// The number the store gives the next record inserted: its smallest free
+// number, else the one past its records (Xi::Inserer).
+std::uint32_t NumeroAVenir(const void* handle) {
+  const TStockXi& s = Xi::detail::StockDe(handle);
+  return s.NumerosLibres.Nombre != 0 ? s.NumerosLibres.Valeur(1) : s.NombreArticles + 1;
+}
+
 struct TLigneCours {
   std::int32_t Duree = 1;
   std::uint8_t Periode = WinFrequence::SemaineAB;
@@ -572,6 +579,7 @@ class TImportCours final : public TGenreImport {
     // by the table's counter once it is made), rather than made and then
     // written again for it: a course is entered in ten indexes.
     const std::uint32_t identifiant = WinCours::DernierIdentifiantCours() + 1;
+    std::uint32_t numeroPrevu = 0;
     const bool cree = matiere != 0 && WinCours::Unite().Creer([&](void* a) {
       TCours& c = *static_cast<TCours*>(a);
       c.StatutCours = WinCours::Enseignement;
@@ -594,12 +602,19 @@ class TImportCours final : public TGenreImport {
       c.Ponderation = ponderation;
       c.ModeRepartition = l_.Repartition == 5 ? 0 : l_.Repartition;
       c.IdentifiantCours = identifiant;
+      // A simple course heads its own family: made with the number the
+      // store gives it, rather than written again by the insert's hook for
+      // it (ten indexes). A number not guessed is still written by the hook.
+      numeroPrevu = NumeroAVenir(a);
+      c.CoursPere = numeroPrevu;
     });
     if (!cree) {
       ++nonCrees_;
       return;
     }
     cours_ = WinCours::Unite().NumeroCourant();
+    ZEM_ASSERT_MSG(cours_ == numeroPrevu && WinCours::Unite().Tampon()->CoursPere == cours_,
+                   "un cours importé a le numéro prévu pour son cours père");
     std::uint32_t ident = 0, dernier = 0;
     WinCours::DerniersIdentsCours(ident, dernier);
     WinCours::FixerDerniersIdentsCours(ident, identifiant);
@@ -650,17 +665,24 @@ class TImportCours final : public TGenreImport {
     }
     // A plain name: the class, else (outside braces) the group or the part
     // of that name, else a new class.
-    if (groupe == 0 && !WinClasse::AllerALaClasseDeNom(e.Nom)) {
-      if (WinGroupe::AllerAuGroupeDeNom(e.Nom)) {
+    std::uint32_t trouvee = 0;
+    if (groupe == 0) {
+      if (WinClasse::AllerALaClasseDeNom(e.Nom)) {
+        trouvee = WinClasse::Unite().NumeroCourant();
+      } else if (WinGroupe::AllerAuGroupeDeNom(e.Nom)) {
         Lier(Groupe, WinGroupe::Unite().NumeroCourant(), ligne);
         return;
-      }
-      if (const std::uint32_t partie = PartieDeNom(e.Nom)) {
+      } else if (const std::uint32_t partie = PartieDeNom(e.Nom)) {
         Lier(PartieDeClasse, partie, ligne);
         return;
       }
     }
-    const std::uint32_t classe = ClasseImportee(e.Nom, 0, true);
+    // The class just found by the name is the one the import's lookup finds:
+    // the name is read trimmed and cut to a class's width, and the search
+    // again would leave the table as the first one did.
+    ZEM_ASSERT_MSG(trouvee == 0 || ClasseImportee(e.Nom, 0, false) == trouvee,
+                   "la classe trouvée par son nom est celle que l'import trouve");
+    const std::uint32_t classe = trouvee != 0 ? trouvee : ClasseImportee(e.Nom, 0, true);
     if (nouveau) AjouterComposante(groupe, WinRelationGroupeComposante::GenreClasse, classe);
     Lier(Classe, classe, ligne);
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exchange/text/WinImpor.h"
+#include "framework/Assertion.h"
 #include "framework/TexteLocale.h"
 #include "model/courses/WinAlternance.h"
 #include "model/relations/WinParametreUtilisateur.h"
@@ -51,6 +52,26 @@ constexpr std::uint8_t ListeProfesseurs = 0, ListeGroupes = 1, ListeClasses = 2,
 
 std::string Coupe(std::string_view texte, std::size_t n) {
   return std::string(texte.substr(0, n));
+}
+
+// The text without the blanks at its ends, as Rogner cuts them (a control
+// character counts as a blank).
+std::string_view SansBlancsAuxBouts(std::string_view t) {
+  const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!t.empty() && blanc(t.front())) t.remove_prefix(1);
+  while (!t.empty() && blanc(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+// A name as a table holds it: without blanks at its ends, cut to its width,
+// and without the blanks the cut leaves at its end (Rogner(Coupe(Rogner(nom),
+// largeur))), the one text made at the end rather than three on the way:
+// each name an import row gives is looked up so.
+std::string NomRogne(std::string_view nom, std::size_t largeur) {
+  std::string n(SansBlancsAuxBouts(SansBlancsAuxBouts(nom).substr(0, largeur)));
+  ZEM_ASSERT_MSG(n == Rogner(Coupe(Rogner(nom), largeur)),
+                 "un nom rogné et coupé d'un coup est celui des trois pas");
+  return n;
 }
 
 // The record the lookup finds (current), else the one the creation makes
@@ -137,7 +158,10 @@ std::uint32_t CreerClasseImportee(std::string_view nom) {
 
 std::uint32_t MatiereImportee(std::string_view codeLu, std::string_view libelleLu,
                               std::uint32_t defaut, bool parLibelle) {
-  std::string code = Rogner(Coupe(codeLu, 6)), libelle = Rogner(Coupe(libelleLu, 30));
+  std::string code(SansBlancsAuxBouts(codeLu.substr(0, 6))),
+      libelle(SansBlancsAuxBouts(libelleLu.substr(0, 30)));
+  ZEM_ASSERT_MSG(code == Rogner(Coupe(codeLu, 6)) && libelle == Rogner(Coupe(libelleLu, 30)),
+                 "un code et un libellé coupés puis rognés d'un coup");
   if (code.empty() && libelle.empty()) return defaut;
   if (libelle.empty()) libelle = code;
   if (code.empty()) code = Rogner(Coupe(MajusculesAnsi(libelle), 6));
@@ -158,8 +182,11 @@ std::uint32_t ProfesseurImporte(std::string_view nomComplet, std::uint32_t defau
   constexpr std::size_t LargeurNom = 30, LargeurPrenom = 16;
   std::string nom, prenom;
   const auto trouver = [&](std::string_view n, std::string_view p) {
-    nom = Rogner(Coupe(n, LargeurNom));
-    prenom = Rogner(Coupe(p, LargeurPrenom));
+    // Cut, then trimmed, in the texts of the try before.
+    nom.assign(SansBlancsAuxBouts(n.substr(0, LargeurNom)));
+    prenom.assign(SansBlancsAuxBouts(p.substr(0, LargeurPrenom)));
+    ZEM_ASSERT_MSG(nom == Rogner(Coupe(n, LargeurNom)) && prenom == Rogner(Coupe(p, LargeurPrenom)),
+                   "un nom et un prénom coupés puis rognés d'un coup");
     return WinProfesseur::AllerAuProfesseurDeNom(nom, prenom);
   };
   bool trouve = false;
@@ -193,7 +220,7 @@ std::uint32_t ProfesseurImporte(std::string_view nomComplet, std::uint32_t defau
 }
 
 std::uint32_t ClasseImportee(std::string_view nom, std::uint32_t defaut, bool creer) {
-  const std::string n = Rogner(Coupe(Rogner(nom), 16));
+  const std::string n = NomRogne(nom, 16);
   if (n.empty()) return defaut;
   if (WinClasse::AllerALaClasseDeNom(n)) return WinClasse::Unite().NumeroCourant();
   if (!creer) return defaut;
@@ -202,7 +229,7 @@ std::uint32_t ClasseImportee(std::string_view nom, std::uint32_t defaut, bool cr
 }
 
 std::uint32_t PartitionImportee(std::string_view nom, std::uint32_t classe, std::uint32_t defaut) {
-  const std::string n = Rogner(Coupe(Rogner(nom), 12));
+  const std::string n = NomRogne(nom, 12);
   if (n.empty() || classe == 0) return defaut;
   return TrouverOuCreer(
       WinPartition::Unite(), [&] { return WinPartition::AllerALaPartitionDeNom(classe, n); },
@@ -211,7 +238,7 @@ std::uint32_t PartitionImportee(std::string_view nom, std::uint32_t classe, std:
 
 std::uint32_t PartieImportee(std::string_view nom, std::uint32_t classe, std::uint32_t partition,
                              std::uint32_t defaut) {
-  const std::string n = Rogner(Coupe(Rogner(nom), 16));
+  const std::string n = NomRogne(nom, 16);
   if (n.empty() || classe == 0 || partition == 0) return defaut;
   return TrouverOuCreer(
       WinPartieDeClasse::Unite(),
@@ -226,7 +253,7 @@ std::uint32_t PartieImportee(std::string_view nom, std::uint32_t classe, std::ui
 
 std::uint32_t GroupeImporte(std::string_view nom, std::uint32_t defaut, bool& cree) {
   cree = false;
-  const std::string n = Rogner(Coupe(Rogner(nom), 16));
+  const std::string n = NomRogne(nom, 16);
   if (n.empty()) return defaut;
   return TrouverOuCreer(
       WinGroupe::Unite(), [&] { return WinGroupe::AllerAuGroupeDeNom(n); },
@@ -240,7 +267,7 @@ std::uint32_t GroupeImporte(std::string_view nom, std::uint32_t defaut, bool& cr
 }
 
 std::uint32_t SalleImportee(std::string_view nom, std::uint32_t defaut) {
-  const std::string n = Rogner(Coupe(Rogner(nom), 15));
+  const std::string n = NomRogne(nom, 15);
   if (n.empty()) return defaut;
   return TrouverOuCreer(
       WinSalle::Unite(), [&] { return WinSalle::AllerALaSalleDeNom(n); },
@@ -256,7 +283,7 @@ std::uint32_t MefImportee(std::string_view code1, std::string_view code2,
                           std::string_view libelle, bool& cree, std::uint32_t defaut,
                           std::string_view libelleLong) {
   cree = false;
-  const std::string c1 = Rogner(Coupe(Rogner(code1), 6)), c2 = Rogner(Coupe(Rogner(code2), 5));
+  const std::string c1 = NomRogne(code1, 6), c2 = NomRogne(code2, 5);
   if (c1.empty()) return defaut;
   return TrouverOuCreer(
       WinMEF::Unite(), [&] { return WinMEF::AllerAuMEFDeCodes(c1, c2); },
@@ -283,20 +310,20 @@ std::uint32_t MefDeFormation(std::string_view texte, std::uint32_t defaut) {
 }
 
 std::uint32_t NiveauImporte(std::string_view nom, std::uint32_t defaut) {
-  const std::string n = Rogner(Coupe(Rogner(nom), 10));
+  const std::string n = NomRogne(nom, 10);
   if (n.empty()) return defaut;
   return WinNiveau::AllerAuNiveauDeLibelle(n) ? WinNiveau::Unite().NumeroCourant() : defaut;
 }
 
 std::uint32_t DisciplineImportee(std::string_view code, std::string_view libelle,
                                  std::uint32_t defaut) {
-  const std::string c = Rogner(Coupe(Rogner(code), 8));
+  const std::string c = NomRogne(code, 8);
   if (c.empty()) return defaut;
   return TrouverOuCreer(
       WinDiscipline::Unite(), [&] { return WinDiscipline::AllerALaDisciplineDeNom(c); },
       [&] {
         if (!WinDiscipline::CreerDiscipline(c)) return false;
-        const std::string l = Rogner(Coupe(Rogner(libelle), 15));
+        const std::string l = NomRogne(libelle, 15);
         if (!l.empty()) WinDiscipline::ModifierLibelleDisciplineCourante(l);
         return true;
       },
@@ -304,7 +331,7 @@ std::uint32_t DisciplineImportee(std::string_view code, std::string_view libelle
 }
 
 std::uint32_t StatutImporte(std::string_view nom, std::uint32_t defaut) {
-  const std::string n = Rogner(Coupe(Rogner(nom), 50));
+  const std::string n = NomRogne(nom, 50);
   if (n.empty()) return defaut;
   return TrouverOuCreer(
       WinStatut::Unite(), [&] { return WinStatut::AllerAuStatutDeLibelle(n); },
@@ -314,7 +341,7 @@ std::uint32_t StatutImporte(std::string_view nom, std::uint32_t defaut) {
 
 std::uint32_t AlternanceImportee(std::string_view nom, std::int32_t numerateur,
                                  std::uint32_t defaut) {
-  const std::string n = Rogner(Coupe(Rogner(nom), 3));
+  const std::string n = NomRogne(nom, 3);
   if (n.empty()) return defaut;
   // A new alternation is tied to no period yet: it has the weeks of none,
   // as every alternation has those of its periods, and a weight the
@@ -332,7 +359,7 @@ std::uint32_t AlternanceImportee(std::string_view nom, std::int32_t numerateur,
 }
 
 std::uint32_t ModaliteImportee(std::string_view code, std::uint32_t defaut) {
-  const std::string n = Rogner(Coupe(Rogner(code), 2));
+  const std::string n = NomRogne(code, 2);
   if (n.empty()) return defaut;
   return TrouverOuCreer(
       WinModalite::Unite(), [&] { return WinModalite::AllerALaModaliteDeCode(n); },
@@ -366,14 +393,14 @@ std::uint32_t ModaliteServiceImportee(std::string_view nom, std::uint32_t defaut
 std::uint32_t CiviliteImportee(std::string_view abreviation, std::uint32_t defaut) {
   if (defaut == 0) defaut = WinCivilite::NumeroCiviliteParDefaut();
   if (!WinCivilite::ExisteCivilite(defaut)) defaut = 0;
-  const std::string a = Rogner(Coupe(Rogner(abreviation), 5));
+  const std::string a = NomRogne(abreviation, 5);
   if (!a.empty() && WinCivilite::AllerALaCiviliteDeLibelle(a))
     return WinCivilite::Unite().NumeroCourant();
   return defaut;
 }
 
 std::uint32_t LieuImporte(std::string_view nom, std::uint32_t defaut) {
-  const std::string n = Rogner(Coupe(Rogner(nom), 30));
+  const std::string n = NomRogne(nom, 30);
   if (n.empty()) return defaut;
   const auto trouver = [&] {
     TLieu* l = WinLieu::Unite().Tampon();
@@ -391,7 +418,7 @@ std::uint32_t LieuImporte(std::string_view nom, std::uint32_t defaut) {
 }
 
 std::uint32_t RegimeImporte(std::string_view nom, std::uint32_t defaut) {
-  const std::string n = Rogner(Coupe(Rogner(nom), 40));
+  const std::string n = NomRogne(nom, 40);
   if (n.empty()) return defaut;
   return TrouverOuCreer(
       WinRegime::Unite(), [&] { return WinRegime::AllerAuRegimeDeLibelleLong(n); },
@@ -399,7 +426,7 @@ std::uint32_t RegimeImporte(std::string_view nom, std::uint32_t defaut) {
 }
 
 std::uint32_t PaysImporte(std::string_view texte, std::uint32_t defaut) {
-  const std::string n = Rogner(Coupe(Rogner(texte), 30));
+  const std::string n = NomRogne(texte, 30);
   if (n.empty()) return defaut;
   return TrouverOuCreer(
       WinPays::Unite(),
@@ -408,7 +435,7 @@ std::uint32_t PaysImporte(std::string_view texte, std::uint32_t defaut) {
 }
 
 std::uint32_t VilleImportee(std::string_view nom, std::uint32_t defaut) {
-  const std::string n = Rogner(Coupe(Rogner(nom), 30));
+  const std::string n = NomRogne(nom, 30);
   if (n.empty()) return defaut;
   return TrouverOuCreer(
       WinVille::Unite(), [&] { return WinVille::AllerALaVilleDeLibelle(n); },
@@ -418,9 +445,9 @@ std::uint32_t VilleImportee(std::string_view nom, std::uint32_t defaut) {
 std::uint32_t ResponsableImporte(const TResponsableLu& lu, std::uint32_t civilite,
                                  std::uint32_t ville, std::uint32_t defaut) {
   namespace R = WinResponsable;
-  const std::string nom = Rogner(Coupe(Rogner(lu.Nom), 20));
-  const std::string prenoms = Rogner(Coupe(Rogner(lu.Prenoms), 25));
-  const std::string adresse = Rogner(Coupe(Rogner(lu.Adresse1), 25));
+  const std::string nom = NomRogne(lu.Nom, 20);
+  const std::string prenoms = NomRogne(lu.Prenoms, 25);
+  const std::string adresse = NomRogne(lu.Adresse1, 25);
   if (nom.empty() || adresse.empty()) return defaut;
   const std::uint32_t r = TrouverOuCreer(
       R::Unite(), [&] { return R::AllerAuResponsableDeCle(nom, prenoms, adresse, civilite); },

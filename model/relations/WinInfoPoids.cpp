@@ -220,9 +220,14 @@ bool LigneConcerne(const TLiensDuCours& liens, std::uint32_t lien, std::uint32_t
       nullptr, LiensConcernes);
 }
 
+// Called under the guard of the course table's position (and within a walk
+// of a father's children that it guards too): the course read where it is
+// stored, rather than made current and the position given back, leaves the
+// table as the guard gives it back.
 void MatieresDuCoursCourant(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                             bool avecMatiereDuCours, TNumeros& matieres) {
-  const TCours c = WinCours::Unite().DeLArticle(cours, [] { return *WinCours::Unite().Tampon(); });
+  const TCours* stocke = WinCours::Unite().Vue().Si(cours);
+  const TCours c = stocke ? *stocke : TCours{};
   const std::uint32_t parDefaut = WinMatiere::NumeroMatiereParDefaut();
   if (c.Parente == WinCours::CoursPereDeFils) {
     WinRelationCours::ParcourirCoursFils(

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
+#include <compare>
 #include <utility>
 #include <vector>
 
@@ -185,7 +185,7 @@ class TReglesConnues {
   // A rule of the ordered pair, whatever its kind.
   bool ContientPaire(std::uint32_t a, std::uint32_t b) const {
     const auto i = std::lower_bound(cles_.begin(), cles_.end(), Cle(a, b, 0));
-    return i != cles_.end() && std::get<0>(*i) == a && std::get<1>(*i) == b;
+    return i != cles_.end() && i->Paire == Cle(a, b, 0).Paire;
   }
   void Ajouter(std::uint32_t a, std::uint32_t b, std::uint8_t genre) {
     const TCle cle = Cle(a, b, genre);
@@ -205,11 +205,23 @@ class TReglesConnues {
     TCurseurTable<R> c = vue.Curseur(IndexClasse);
     for (c.Chercher(&cle); c.Valide() && c->Classe == classe_; c.Suivant())
       cles_.push_back(Cle(c->Matiere1, c->Matiere2, c->Incompatibilite));
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG(std::is_sorted(cles_.begin(), cles_.end()),
+                   "the keys of a class's rules are in the order of the class index");
+#endif
   }
 
  private:
-  using TCle = std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>;
-  static TCle Cle(std::uint32_t a, std::uint32_t b, std::uint8_t genre) { return {a, b, genre}; }
+  // The two subjects in one number, the first above: ordered as the pair
+  // of numbers is, with one comparison where the three fields took three.
+  struct TCle {
+    std::uint64_t Paire;
+    std::uint8_t Genre;
+    auto operator<=>(const TCle&) const = default;
+  };
+  static TCle Cle(std::uint32_t a, std::uint32_t b, std::uint8_t genre) {
+    return {static_cast<std::uint64_t>(a) << 32 | b, genre};
+  }
   std::uint32_t classe_;
   std::vector<TCle> cles_;  // in the class index's order
 };
@@ -297,12 +309,13 @@ bool MatiereExiste(TConnues* connues, std::uint32_t matiere) {
 bool Creer(std::uint32_t classe, std::uint32_t matiere1, std::uint32_t matiere2,
            std::uint8_t genre, std::int32_t maxHeures, bool supprimerIncompatibles,
            bool refuserSiSuccession, TConnues* connues) {
-  if (!Unite().Handle() || (classe != 0 && !ClasseExiste(connues, classe)) ||
+  TTableDe<R>& unite = Unite();
+  if (!unite.Handle() || (classe != 0 && !ClasseExiste(connues, classe)) ||
       !MatiereExiste(connues, matiere1) || !MatiereExiste(connues, matiere2))
     return false;
   if (refuserSiSuccession && Existe(connues, classe, matiere1, matiere2, SuccessionInterdite))
     return false;
-  WinTraitement::TCommandeEnCours commande(Unite().Code(1, 0));
+  WinTraitement::TCommandeEnCours commande(unite.Code(1, 0));
   NetBases::DebutModification(1, 1);
   // A class known to hold no rule of the pair in either order has none to remove.
   const TReglesConnues* regles = connues ? connues->De(classe) : nullptr;
@@ -314,14 +327,14 @@ bool Creer(std::uint32_t classe, std::uint32_t matiere1, std::uint32_t matiere2,
       if (e == SuccessionInterdite) SupprimerSiExiste(connues, classe, matiere2, matiere1, e);
     }
   const auto inserer = [&](std::uint32_t a, std::uint32_t b) {
-    R* r = Unite().Tampon();
-    Unite().Initialiser(r);
+    R* r = unite.Tampon();
+    unite.Initialiser(r);
     r->Classe = classe;
     r->Matiere1 = a;
     r->Matiere2 = b;
     r->Incompatibilite = genre;
     r->MaxHeures = maxHeures;
-    if (!InsererContrainteMatiereClasseCourante()) return false;
+    if (!unite.InsererCourant()) return false;
     if (TReglesConnues* deLaClasse = connues ? connues->De(classe) : nullptr)
       deLaClasse->Ajouter(a, b, genre);
     return true;
@@ -329,7 +342,7 @@ bool Creer(std::uint32_t classe, std::uint32_t matiere1, std::uint32_t matiere2,
   bool ok = inserer(matiere1, matiere2);
   if (ok && matiere1 != matiere2 && genre != SuccessionInterdite) ok = inserer(matiere2, matiere1);
   if (ok && classe != 0 && !Existe(connues, 0, matiere1, matiere2, MemeJournee)) {
-    TGardePosition garde(Unite());
+    TGardePosition garde(unite);
     Creer(0, matiere1, matiere2, MemeJournee, maxHeures, false, false, connues);
   }
   NetBases::FinModification(0);

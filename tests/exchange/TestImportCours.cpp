@@ -242,6 +242,70 @@ TEST_F(ImportCours, APlainNameIsTheClassOrElseTheGroupOrPartOfThatName) {
   EXPECT_EQ(static_cast<std::int32_t>(WinClasse::NombreDeClasses()), classes + 1);
 }
 
+// A class a row names, alone or among a group's components, blanks at its
+// ends or cut to a class's width, is the class of that name: linked, and
+// none made.
+TEST_F(ImportCours, AKnownClassNamedInARowIsLinkedAndNoneIsMade) {
+  struct Cas {
+    const char* classes;
+    std::string cours;
+  };
+  const Cas cas[] = {
+      {"4A", "Maths 1h00 | 0:DUPONT 2:4A | | - non placé"},
+      {" 4A +ABCDEFGHIJKLMNOPQRS",
+       "Maths 1h00 | 0:DUPONT 2:4A 2:ABCDEFGHIJKLMNOP | | - non placé"},
+      {"ABCDEFGHIJKLMNOP+LV{4A+ABCDEFGHIJKLMNOPQ}",
+       "Maths 1h00 | 0:DUPONT 1:LV 2:4A 2:ABCDEFGHIJKLMNOP | | - non placé"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.classes);
+    ASSERT_TRUE(WinClasse::CreerClasse("4A"));
+    ASSERT_TRUE(WinClasse::CreerClasse("ABCDEFGHIJKLMNOP"));
+    const std::uint32_t classes = WinClasse::NombreDeClasses();
+    ASSERT_EQ(Importer(TdCours, std::string("1;1;;DUPONT;Maths;") + c.classes + ";;;;\n",
+                       ColonnesCours),
+              0);
+    EXPECT_EQ(Cours(), std::vector<std::string>{c.cours});
+    EXPECT_EQ(WinClasse::NombreDeClasses(), classes);
+    TearDown();
+    SetUp();
+  }
+}
+
+// A course made by the import heads its own family (a simple course is its
+// own father), under whatever number the table gives it: the next one, or
+// that of a course deleted before.
+TEST_F(ImportCours, AnImportedCourseIsItsOwnFatherUnderTheNumberItGets) {
+  ASSERT_EQ(Importer(TdCours, "1;1;;DUPONT;Maths;4A;;;;\n2;1;;MARTIN;Maths;4B;;;;\n"
+                              "3;1;;DURAND;Maths;4C;;;;\n",
+                     ColonnesCours),
+            0);
+  std::vector<std::uint32_t> numeros;
+  WinCours::ParcourirCours(0, [&] {
+    numeros.push_back(WinCours::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_EQ(numeros.size(), 3u);
+  const std::uint32_t libre = numeros[1];
+  ASSERT_TRUE(WinCours::AllerAuCours(libre));
+  WinCours::SupprimerCoursCourant(true);
+  ASSERT_EQ(Importer(TdCours, "1;1;;DUPONT;Anglais;4A;;;;\n2;1;;MARTIN;Anglais;4B;;;;\n",
+                     ColonnesCours),
+            0);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> peres, attendus;
+  WinCours::ParcourirCours(0, [&] {
+    const std::uint32_t n = WinCours::Unite().NumeroCourant();
+    peres.emplace_back(n, WinCours::Unite().Tampon()->CoursPere);
+    attendus.emplace_back(n, n);
+    return false;
+  });
+  EXPECT_EQ(peres, attendus);
+  EXPECT_EQ(peres.size(), 4u);
+  // A new course took the number left free.
+  EXPECT_TRUE(std::any_of(peres.begin(), peres.end(),
+                          [&](const auto& p) { return p.first == libre; }));
+}
+
 // The rows of a file repeat their classes cell, and each cell met again
 // says what it said the first time, whatever the cells between: blanks at
 // its ends, a known name cut to its width, a name that makes a class, braces left

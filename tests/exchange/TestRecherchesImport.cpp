@@ -63,6 +63,28 @@ TEST_F(RecherchesImport, SubjectsAreFoundByCodeOrLabelAndCreatedWithTheirRuleWit
   EXPECT_EQ(Compte(CompteurMatieres), 2);
 }
 
+// A subject's code and label are cut to their widths (6 and 30), then lose
+// the blanks at their ends: blanks in front count in the width.
+TEST_F(RecherchesImport, ACodeAndALabelAreCutToTheirWidthThenTrimmed) {
+  struct Cas {
+    const char *code, *libelle;
+    std::string codeFait, libelleFait;
+  };
+  const Cas cas[] = {
+      {" MATHS ", "", "MATHS", "MATHS"},
+      {"  ABCDEF", "Abc", "ABCD", "Abc"},
+      {"AB    CD", "  Sciences de la vie et de la Terre", "AB", "Sciences de la vie et de la"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.code);
+    const std::uint32_t m = MatiereImportee(k.code, k.libelle, 0, false);
+    ASSERT_NE(m, 0u);
+    EXPECT_EQ(WinMatiere::CodeMatiere(m), k.codeFait);
+    EXPECT_EQ(WinMatiere::LibelleMatiere(m), k.libelleFait);
+  }
+  EXPECT_EQ(Compte(CompteurMatieres), 3);
+}
+
 TEST_F(RecherchesImport, TeachersAreFoundByTheirWordsTriedAsNameThenFirstName) {
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("DUPONT Jean", "Pierre"));
   const std::uint32_t jeanPierre = WinProfesseur::Unite().NumeroCourant();
@@ -123,6 +145,33 @@ TEST_F(RecherchesImport, ClassesPartitionsPartsGroupsAndRooms) {
                                        Compte(CompteurParties), Compte(CompteurGroupes),
                                        Compte(CompteurSalles)}),
             (std::vector<std::int32_t>{1, 1, 1, 1, 1}));
+}
+
+// A name is found and made as the table holds it: without the blanks at its
+// ends, cut to its width, then without the blanks the cut leaves at its end;
+// a name of blanks alone is none.
+TEST_F(RecherchesImport, ANameIsTrimmedThenCutToItsWidthThenTrimmedAgain) {
+  struct Cas {
+    const char* lu;
+    const char* classe;  // the class made or found; "" for none
+  };
+  const Cas cas[] = {
+      {"  4B\t", "4B"},
+      {"  ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOP"},
+      {"ABCDEFGHIJKLMNO QRS", "ABCDEFGHIJKLMNO"},
+      {" ABCDEFGHIJKLMNO  ", "ABCDEFGHIJKLMNO"},
+      {" \t ", ""},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.lu);
+    const std::uint32_t c = ClasseImportee(k.lu, 0, true);
+    EXPECT_EQ(c == 0 ? std::string() : WinClasse::Unite().Valeur(c, &TClasse::Nom), k.classe);
+  }
+  EXPECT_EQ(Compte(CompteurClasses), 3);
+  const std::uint32_t s = SalleImportee(" SALLE-DES-SCIENCES ", 0);
+  ASSERT_NE(s, 0u);
+  EXPECT_EQ(WinSalle::Unite().Valeur(s, &TSalle::Nom), "SALLE-DES-SCIEN");
+  EXPECT_EQ(SalleImportee("SALLE-DES-SCIENCES-2", 0), s);
 }
 
 TEST_F(RecherchesImport, ReferenceListsAreFoundOrCreatedByTheirNames) {
