@@ -188,8 +188,10 @@ void VerifierReglagesDuParcours(const TReglagesLecture& reglages);
 // cell of a list reads without the rest of the settings.
 std::string SeparateurListeBaseCourante();
 
-// Texts: blanks (and control characters) cut at both ends.
+// Texts: blanks (and control characters) cut at both ends, as a text of
+// its own or as the part of the text read.
 std::string Rogner(std::string_view texte);
+std::string_view SansBlancsAuxBouts(std::string_view texte);
 // Whether nothing is left of the text once cut (Rogner), told without
 // making the cut text.
 bool RienQueDesBlancs(std::string_view texte);

@@ -54,15 +54,6 @@ std::string Coupe(std::string_view texte, std::size_t n) {
   return std::string(texte.substr(0, n));
 }
 
-// The text without the blanks at its ends, as Rogner cuts them (a control
-// character counts as a blank).
-std::string_view SansBlancsAuxBouts(std::string_view t) {
-  const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!t.empty() && blanc(t.front())) t.remove_prefix(1);
-  while (!t.empty() && blanc(t.back())) t.remove_suffix(1);
-  return t;
-}
-
 // A name as a table holds it: without blanks at its ends, cut to its width,
 // and without the blanks the cut leaves at its end (Rogner(Coupe(Rogner(nom),
 // largeur))), the one text made at the end rather than three on the way:

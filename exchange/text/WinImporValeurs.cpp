@@ -98,11 +98,13 @@ const std::array<const char*, 3> SexeNon{"M", "G", "H"};
 const std::array<const char*, 7> ConvocationOui{"O", "OUI", "1", "VRAI", "V", "TRUE", "T"};
 const std::array<const char*, 6> ConvocationNon{"N", "NON", "0", "FAUX", "F", "FALSE"};
 
-std::string Rogner(std::string_view texte) {
+std::string_view SansBlancsAuxBouts(std::string_view texte) {
   while (!texte.empty() && EstBlanc(texte.front())) texte.remove_prefix(1);
   while (!texte.empty() && EstBlanc(texte.back())) texte.remove_suffix(1);
-  return std::string(texte);
+  return texte;
 }
+
+std::string Rogner(std::string_view texte) { return std::string(SansBlancsAuxBouts(texte)); }
 
 bool RienQueDesBlancs(std::string_view texte) {
   return std::all_of(texte.begin(), texte.end(), EstBlanc);
