@@ -766,33 +766,41 @@ void TEvaluation::OublierResultatsGardes() {
 }
 
 std::uint32_t* TEvaluation::EcrireFamille(const std::vector<std::uint32_t>& famille,
-                                          std::uint32_t* e) const {
+                                          std::uint32_t* e, TMelange& melange) const {
   const TModelePlacement& m = Modele_;
+  const auto mot = [&](std::uint32_t w) {
+    *e++ = w;
+    melange.Ajouter(w);
+  };
   // Every field whose change moves the course's version and its resources'.
   for (const std::uint32_t c : famille) {
-    *e++ = c;
+    mot(c);
     if (!m.EstCours(c)) continue;
-    *e++ = static_cast<std::uint32_t>(m.Place[c]);
-    *e++ = static_cast<std::uint32_t>(m.Duree[c]);
-    *e++ = (std::uint32_t{m.Etat[c]} << 8) | m.Periode[c];
-    *e++ = static_cast<std::uint32_t>(m.DomaineCours[c]);
-    *e++ = static_cast<std::uint32_t>(m.DomaineCours[c] >> 32);
+    mot(static_cast<std::uint32_t>(m.Place[c]));
+    mot(static_cast<std::uint32_t>(m.Duree[c]));
+    mot((std::uint32_t{m.Etat[c]} << 8) | m.Periode[c]);
+    mot(static_cast<std::uint32_t>(m.DomaineCours[c]));
+    mot(static_cast<std::uint32_t>(m.DomaineCours[c] >> 32));
   }
   return e;
 }
 
-std::uint32_t* TEvaluation::EcrireLien(std::uint32_t l, std::uint32_t* e) const {
+std::uint32_t* TEvaluation::EcrireLien(std::uint32_t l, std::uint32_t* e, TMelange& melange) const {
   const TModelePlacement& m = Modele_;
+  const auto mot = [&](std::uint32_t w) {
+    *e++ = w;
+    melange.Ajouter(w);
+  };
   const auto semaines = [&](TSemaines s) {
-    *e++ = static_cast<std::uint32_t>(s);
-    *e++ = static_cast<std::uint32_t>(s >> 32);
+    mot(static_cast<std::uint32_t>(s));
+    mot(static_cast<std::uint32_t>(s >> 32));
   };
   const auto champs = [&](std::uint32_t c) {
-    *e++ = c;
+    mot(c);
     if (!m.EstCours(c)) return;
-    *e++ = static_cast<std::uint32_t>(m.Place[c]);
-    *e++ = static_cast<std::uint32_t>(m.Duree[c]);
-    *e++ = (std::uint32_t{m.Etat[c]} << 8) | m.Periode[c];
+    mot(static_cast<std::uint32_t>(m.Place[c]));
+    mot(static_cast<std::uint32_t>(m.Duree[c]));
+    mot((std::uint32_t{m.Etat[c]} << 8) | m.Periode[c]);
     semaines(m.DomaineCours[c]);
   };
   semaines(m.LienSemaines[l]);
@@ -806,8 +814,10 @@ std::uint32_t* TEvaluation::EcrireLien(std::uint32_t l, std::uint32_t* e) const 
 
 std::uint32_t* TEvaluation::EcrireLiensRessource(std::uint64_t x, std::uint32_t* e) const {
   for (const std::uint32_t l : Modele_.LiensDeRessource(static_cast<std::uint8_t>(x >> 32),
-                                                        static_cast<std::uint32_t>(x)))
-    e = EcrireLien(l, e);
+                                                        static_cast<std::uint32_t>(x))) {
+    TMelange melange;
+    e = EcrireLien(l, e, melange);
+  }
   return e;
 }
 
@@ -818,11 +828,12 @@ std::size_t TEvaluation::EcrireEtatDependances(std::uint32_t cours,
   // Six words at most per course, two more per link: written in place.
   std::size_t borne = 6 * d.Famille.size();
   for (const std::uint64_t x : d.Ressources)
-    borne += 14 * m.LiensDeRessource(static_cast<std::uint8_t>(x >> 32),
-                                     static_cast<std::uint32_t>(x))
-                      .size();
+    borne +=
+        14 * m.LiensDeRessource(static_cast<std::uint8_t>(x >> 32), static_cast<std::uint32_t>(x))
+                 .size();
   if (etat.size() < borne) etat.resize(borne);
-  std::uint32_t* e = EcrireFamille(d.Famille, etat.data());
+  TMelange melange;
+  std::uint32_t* e = EcrireFamille(d.Famille, etat.data(), melange);
   for (const std::uint64_t x : d.Ressources) e = EcrireLiensRessource(x, e);
   return static_cast<std::size_t>(e - etat.data());
 }
@@ -851,10 +862,10 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
       const std::size_t fin = i + 1 < n ? k.Liens[i + 1].Debut : k.Mots.size();
       const std::span<std::uint32_t> mots(k.Mots.data() + t.Debut, fin - t.Debut);
       k.Empreinte.Retirer(t.Empreinte);
-      [[maybe_unused]] const std::uint32_t* const e = EcrireLien(t.Lien, mots.data());
+      TMelange melange;
+      [[maybe_unused]] const std::uint32_t* const e = EcrireLien(t.Lien, mots.data(), melange);
       ZEM_ASSERT(e == mots.data() + mots.size());
-      t.Empreinte = TEmpreinte{};
-      t.Empreinte.Ajouter(mots);
+      t.Empreinte = melange.Empreinte();
       k.Empreinte.Ajouter(t.Empreinte);
     }
     k.Version = version;
@@ -874,8 +885,9 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
     k.VersionsLiens[i] = suivi ? m.VersionCours(c) : TEtatRessource::SansVersion;
     TLienEcrit& t = k.Liens[i];
     t = {liens[i], static_cast<std::uint32_t>(e - k.Mots.data()), TEmpreinte{}};
-    e = EcrireLien(liens[i], e);
-    t.Empreinte.Ajouter(std::span<const std::uint32_t>(k.Mots.data() + t.Debut, e));
+    TMelange melange;
+    e = EcrireLien(liens[i], e, melange);
+    t.Empreinte = melange.Empreinte();
   }
   k.Mots.resize(static_cast<std::size_t>(e - k.Mots.data()));
   k.Empreinte = TEmpreinte{};
@@ -890,11 +902,10 @@ void TEvaluation::PreparerEtat(std::uint32_t cours) {
   const TDependances& d = Dependances(cours);
   t.Cours = cours;
   t.Famille.resize(6 * d.Famille.size());
-  t.Famille.resize(
-      static_cast<std::size_t>(EcrireFamille(d.Famille, t.Famille.data()) - t.Famille.data()));
-  TEmpreinte famille;
-  famille.Ajouter(t.Famille);
-  t.Empreinte = famille.Valeur();
+  TMelange melange;
+  t.Famille.resize(static_cast<std::size_t>(EcrireFamille(d.Famille, t.Famille.data(), melange) -
+                                            t.Famille.data()));
+  t.Empreinte = melange.Empreinte().Valeur();
   t.Longueur = t.Famille.size();
   for (const std::uint64_t x : d.Ressources) {
     const TEtatRessource& r = EtatRessource(x);
@@ -909,12 +920,22 @@ void TEvaluation::PreparerEtat(std::uint32_t cours) {
   ZEM_ASSERT_MSG(assemble == VerificationEtat_,
                  "the state of a course's dependences, kept by resource, is the one the model "
                  "gives");
+  // And the print, worked out again from the words piece by piece.
+  std::uint64_t empreinte = TEmpreinte::DuMorceau(t.Famille).Valeur();
   for (const std::uint64_t x : d.Ressources) {
-    TEmpreinte empreinte;
-    empreinte.Ajouter(EtatRessourceConnu(x).Mots);
-    ZEM_ASSERT_MSG(empreinte.Valeur() == EtatRessourceConnu(x).Empreinte.Valeur(),
-                   "the print kept of a resource's words is theirs");
+    const TEtatRessource& r = EtatRessourceConnu(x);
+    TEmpreinte liens;
+    for (std::size_t i = 0; i < r.Liens.size(); ++i) {
+      const std::size_t debut = r.Liens[i].Debut;
+      const std::size_t fin = i + 1 < r.Liens.size() ? r.Liens[i + 1].Debut : r.Mots.size();
+      liens.Ajouter(TEmpreinte::DuMorceau(
+          std::span<const std::uint32_t>(r.Mots.data() + debut, fin - debut)));
+    }
+    ZEM_ASSERT_MSG(liens.Valeur() == r.Empreinte.Valeur(),
+                   "the print kept of a resource's words is that of its links' words");
+    empreinte = AjouterEmpreinte(empreinte, liens.Valeur());
   }
+  ZEM_ASSERT_MSG(empreinte == t.Empreinte, "the print of the state is that of its words");
 #endif
 }
 
