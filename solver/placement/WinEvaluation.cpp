@@ -773,8 +773,9 @@ std::uint32_t* TEvaluation::EcrireFamille(const std::vector<std::uint32_t>& fami
     melange.Ajouter(w);
   };
   // Every field whose change moves the course's version and its resources'.
+  // Not the course itself: the family is the structure's, which the key of
+  // every state kept holds.
   for (const std::uint32_t c : famille) {
-    mot(c);
     if (!m.EstCours(c)) continue;
     mot(static_cast<std::uint32_t>(m.Place[c]));
     mot(static_cast<std::uint32_t>(m.Duree[c]));
@@ -795,8 +796,8 @@ std::uint32_t* TEvaluation::EcrireLien(std::uint32_t l, std::uint32_t* e, TMelan
     mot(static_cast<std::uint32_t>(s));
     mot(static_cast<std::uint32_t>(s >> 32));
   };
+  // Not the courses themselves, which the link and the structure give.
   const auto champs = [&](std::uint32_t c) {
-    mot(c);
     if (!m.EstCours(c)) return;
     mot(static_cast<std::uint32_t>(m.Place[c]));
     mot(static_cast<std::uint32_t>(m.Duree[c]));
@@ -815,7 +816,7 @@ std::uint32_t* TEvaluation::EcrireLien(std::uint32_t l, std::uint32_t* e, TMelan
 std::uint32_t* TEvaluation::EcrireLiensRessource(std::uint64_t x, std::uint32_t* e) const {
   for (const std::uint32_t l : Modele_.LiensDeRessource(static_cast<std::uint8_t>(x >> 32),
                                                         static_cast<std::uint32_t>(x))) {
-    TMelange melange;
+    TMelange melange{l};
     e = EcrireLien(l, e, melange);
   }
   return e;
@@ -825,11 +826,11 @@ std::size_t TEvaluation::EcrireEtatDependances(std::uint32_t cours,
                                                std::vector<std::uint32_t>& etat) {
   const TModelePlacement& m = Modele_;
   const TDependances& d = Dependances(cours);
-  // Six words at most per course, two more per link: written in place.
-  std::size_t borne = 6 * d.Famille.size();
+  // Five words at most per course, two more per link: written in place.
+  std::size_t borne = 5 * d.Famille.size();
   for (const std::uint64_t x : d.Ressources)
     borne +=
-        14 * m.LiensDeRessource(static_cast<std::uint8_t>(x >> 32), static_cast<std::uint32_t>(x))
+        12 * m.LiensDeRessource(static_cast<std::uint8_t>(x >> 32), static_cast<std::uint32_t>(x))
                  .size();
   if (etat.size() < borne) etat.resize(borne);
   TMelange melange;
@@ -862,7 +863,7 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
       const std::size_t fin = i + 1 < n ? k.Liens[i + 1].Debut : k.Mots.size();
       const std::span<std::uint32_t> mots(k.Mots.data() + t.Debut, fin - t.Debut);
       k.Empreinte.Retirer(t.Empreinte);
-      TMelange melange;
+      TMelange melange{t.Lien};
       [[maybe_unused]] const std::uint32_t* const e = EcrireLien(t.Lien, mots.data(), melange);
       ZEM_ASSERT(e == mots.data() + mots.size());
       t.Empreinte = melange.Empreinte();
@@ -873,7 +874,7 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
   }
   // Every link written, where it starts noted.
   const std::span<const std::uint32_t> liens = m.LiensDeRessource(genre, ressource);
-  k.Mots.resize(14 * liens.size());
+  k.Mots.resize(12 * liens.size());
   k.Liens.resize(liens.size());
   k.CoursLiens.resize(liens.size());
   k.VersionsLiens.resize(liens.size());
@@ -885,7 +886,7 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
     k.VersionsLiens[i] = suivi ? m.VersionCours(c) : TEtatRessource::SansVersion;
     TLienEcrit& t = k.Liens[i];
     t = {liens[i], static_cast<std::uint32_t>(e - k.Mots.data()), TEmpreinte{}};
-    TMelange melange;
+    TMelange melange{liens[i]};
     e = EcrireLien(liens[i], e, melange);
     t.Empreinte = melange.Empreinte();
   }
@@ -901,7 +902,7 @@ void TEvaluation::PreparerEtat(std::uint32_t cours) {
   TEtatCourant& t = EtatCourant_;
   const TDependances& d = Dependances(cours);
   t.Cours = cours;
-  t.Famille.resize(6 * d.Famille.size());
+  t.Famille.resize(5 * d.Famille.size());
   TMelange melange;
   t.Famille.resize(static_cast<std::size_t>(EcrireFamille(d.Famille, t.Famille.data(), melange) -
                                             t.Famille.data()));
@@ -921,7 +922,7 @@ void TEvaluation::PreparerEtat(std::uint32_t cours) {
                  "the state of a course's dependences, kept by resource, is the one the model "
                  "gives");
   // And the print, worked out again from the words piece by piece.
-  std::uint64_t empreinte = TEmpreinte::DuMorceau(t.Famille).Valeur();
+  std::uint64_t empreinte = TEmpreinte::DuMorceau(0, t.Famille).Valeur();
   for (const std::uint64_t x : d.Ressources) {
     const TEtatRessource& r = EtatRessourceConnu(x);
     TEmpreinte liens;
@@ -929,7 +930,7 @@ void TEvaluation::PreparerEtat(std::uint32_t cours) {
       const std::size_t debut = r.Liens[i].Debut;
       const std::size_t fin = i + 1 < r.Liens.size() ? r.Liens[i + 1].Debut : r.Mots.size();
       liens.Ajouter(TEmpreinte::DuMorceau(
-          std::span<const std::uint32_t>(r.Mots.data() + debut, fin - debut)));
+          r.Liens[i].Lien, std::span<const std::uint32_t>(r.Mots.data() + debut, fin - debut)));
     }
     ZEM_ASSERT_MSG(liens.Valeur() == r.Empreinte.Valeur(),
                    "the print kept of a resource's words is that of its links' words");

@@ -322,7 +322,9 @@ class TEvaluation {
   // the print: they would not change a sum of the words themselves, and
   // most states of the same print would then differ.
   struct TEmpreinte;
-  // The mixing of a piece's words, word after word as they are written.
+  // The mixing of a piece's words, word after word as they are written,
+  // from a start of its own (the link's number for a link's words, which do
+  // not name its course).
   struct TMelange {
     std::uint64_t H = 0;
     void Ajouter(std::uint32_t w) { H = (H ^ w) * 0x9e3779b97f4a7c15ull; }
@@ -330,8 +332,9 @@ class TEvaluation {
   };
   // The words of the family's fields, of a link (its weeks, its course's
   // fields, a child's parent's), of a resource's links, written at e (room
-  // for six words per course, fourteen per link) and mixed into m: past the
-  // last.
+  // for five words per course, twelve per link) and mixed into m: past the
+  // last. The courses are not written: the structure, which the key of
+  // every state kept holds, gives them and how many words each link has.
   std::uint32_t* EcrireFamille(const std::vector<std::uint32_t>& famille, std::uint32_t* e,
                                TMelange& m) const;
   std::uint32_t* EcrireLien(std::uint32_t lien, std::uint32_t* e, TMelange& m) const;
@@ -340,8 +343,8 @@ class TEvaluation {
     std::uint32_t Somme = 0;
     std::uint32_t Ou = 0;
     // The print of one piece of words, as their writing mixes them.
-    static TEmpreinte DuMorceau(std::span<const std::uint32_t> mots) {
-      TMelange m;
+    static TEmpreinte DuMorceau(std::uint64_t debut, std::span<const std::uint32_t> mots) {
+      TMelange m{debut};
       for (const std::uint32_t w : mots) m.Ajouter(w);
       return m.Empreinte();
     }

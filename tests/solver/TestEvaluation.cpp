@@ -347,6 +347,32 @@ TEST(EvaluationCours, KeptValuesTellApartCoursesTradingTheirPlacesOrWeeks) {
   }
 }
 
+// A state kept holds the fields of the courses its resources' links reach,
+// in the order the structure gives them: a link given to another course of
+// the same fields makes another structure, under which nothing kept before
+// comes back, though the fields read are the same.
+TEST(EvaluationCours, KeptValuesDoNotComeBackUnderAnotherStructure) {
+  BancEvaluation b;
+  const std::uint32_t cours = b.Cours({.Place = 50});
+  const std::uint32_t x = b.m.AjouterCours({.Place = 2, .Etat = Pose});
+  const std::uint32_t y = b.m.AjouterCours({.Place = 2, .Etat = Pose, .Matiere = 7});
+  const std::uint32_t lien = b.m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+  b.m.AjouterLien(y, GenreProfesseur, 2, Hebdo::Annee);
+  b.Preparer();
+  b.evaluation->ValeursGardables = true;
+  b.evaluation->GarderValeurs = true;
+  const auto reprises = [&] { return b.evaluation->NombreEvaluationsReprises; };
+  b.Evaluer(cours);
+  b.Evaluer(cours);
+  EXPECT_EQ(reprises(), 1u);
+  b.m.LienCours[lien] = y;
+  b.m.Indexer();
+  b.Evaluer(cours);
+  EXPECT_EQ(reprises(), 1u) << "the teacher's link is another course's";
+  b.Evaluer(cours);
+  EXPECT_EQ(reprises(), 2u) << "kept under the new structure";
+}
+
 // Values are kept only while both the run allows it and the evaluation asks
 // it, and for a few states of a course at most, the least recently used
 // given up first.
