@@ -50,11 +50,14 @@ class TChronoEchantillon {
 // words were written at, or n. Apart, and not inline: most often one link
 // or two of many moved, and the walk over those that did not, which writes
 // nothing, then keeps the model's table of versions at hand rather than
-// reading it again at each link.
+// reading it again at each link. The tables hold past the last link one of
+// no course, whose version no course has: the walk stops there without
+// testing i against n at each link.
 [[gnu::noinline]] std::size_t LienChange(const TModelePlacement& m, const std::uint32_t* cours,
                                          const std::uint64_t* versions, std::size_t i,
-                                         std::size_t n) {
-  while (i < n && m.VersionCours(cours[i]) == versions[i]) ++i;
+                                         [[maybe_unused]] std::size_t n) {
+  ZEM_ASSERT(i <= n && cours[n] == 0);
+  while (m.VersionCours(cours[i]) == versions[i]) ++i;
   return i;
 }
 
@@ -876,8 +879,10 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
   const std::span<const std::uint32_t> liens = m.LiensDeRessource(genre, ressource);
   k.Mots.resize(12 * liens.size());
   k.Liens.resize(liens.size());
-  k.CoursLiens.resize(liens.size());
-  k.VersionsLiens.resize(liens.size());
+  k.CoursLiens.resize(liens.size() + 1);
+  k.VersionsLiens.resize(liens.size() + 1);
+  k.CoursLiens[liens.size()] = 0;
+  k.VersionsLiens[liens.size()] = TEtatRessource::SansVersion;
   std::uint32_t* e = k.Mots.data();
   for (std::size_t i = 0; i < liens.size(); ++i) {
     const std::uint32_t c = m.LienCours[liens[i]];

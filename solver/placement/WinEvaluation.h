@@ -384,7 +384,8 @@ class TEvaluation {
     std::vector<TLienEcrit> Liens;
     // By link, its course (0 for a link of no course) and the course's
     // version its words were written at (none for a link of no course): the
-    // walk for the links to write again reads them alone, side by side.
+    // walk for the links to write again reads them alone, side by side,
+    // and stops past the last at one more, of no course.
     std::vector<std::uint32_t> CoursLiens;
     std::vector<std::uint64_t> VersionsLiens;
     static constexpr std::uint64_t SansVersion = UINT64_MAX;
