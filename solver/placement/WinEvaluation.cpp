@@ -50,11 +50,14 @@ class TChronoEchantillon {
 // words were written at, or n. Apart, and not inline: most often one link
 // or two of many moved, and the walk over those that did not, which writes
 // nothing, then keeps the model's table of versions at hand rather than
-// reading it again at each link.
+// reading it again at each link. The tables hold past the last link one of
+// no course, whose version no course has: the walk stops there without
+// testing i against n at each link.
 [[gnu::noinline]] std::size_t LienChange(const TModelePlacement& m, const std::uint32_t* cours,
                                          const std::uint64_t* versions, std::size_t i,
-                                         std::size_t n) {
-  while (i < n && m.VersionCours(cours[i]) == versions[i]) ++i;
+                                         [[maybe_unused]] std::size_t n) {
+  ZEM_ASSERT(i <= n && cours[n] == 0);
+  while (m.VersionCours(cours[i]) == versions[i]) ++i;
   return i;
 }
 
@@ -766,33 +769,42 @@ void TEvaluation::OublierResultatsGardes() {
 }
 
 std::uint32_t* TEvaluation::EcrireFamille(const std::vector<std::uint32_t>& famille,
-                                          std::uint32_t* e) const {
+                                          std::uint32_t* e, TMelange& melange) const {
   const TModelePlacement& m = Modele_;
+  const auto mot = [&](std::uint32_t w) {
+    *e++ = w;
+    melange.Ajouter(w);
+  };
   // Every field whose change moves the course's version and its resources'.
+  // Not the course itself: the family is the structure's, which the key of
+  // every state kept holds.
   for (const std::uint32_t c : famille) {
-    *e++ = c;
     if (!m.EstCours(c)) continue;
-    *e++ = static_cast<std::uint32_t>(m.Place[c]);
-    *e++ = static_cast<std::uint32_t>(m.Duree[c]);
-    *e++ = (std::uint32_t{m.Etat[c]} << 8) | m.Periode[c];
-    *e++ = static_cast<std::uint32_t>(m.DomaineCours[c]);
-    *e++ = static_cast<std::uint32_t>(m.DomaineCours[c] >> 32);
+    mot(static_cast<std::uint32_t>(m.Place[c]));
+    mot(static_cast<std::uint32_t>(m.Duree[c]));
+    mot((std::uint32_t{m.Etat[c]} << 8) | m.Periode[c]);
+    mot(static_cast<std::uint32_t>(m.DomaineCours[c]));
+    mot(static_cast<std::uint32_t>(m.DomaineCours[c] >> 32));
   }
   return e;
 }
 
-std::uint32_t* TEvaluation::EcrireLien(std::uint32_t l, std::uint32_t* e) const {
+std::uint32_t* TEvaluation::EcrireLien(std::uint32_t l, std::uint32_t* e, TMelange& melange) const {
   const TModelePlacement& m = Modele_;
-  const auto semaines = [&](TSemaines s) {
-    *e++ = static_cast<std::uint32_t>(s);
-    *e++ = static_cast<std::uint32_t>(s >> 32);
+  const auto mot = [&](std::uint32_t w) {
+    *e++ = w;
+    melange.Ajouter(w);
   };
+  const auto semaines = [&](TSemaines s) {
+    mot(static_cast<std::uint32_t>(s));
+    mot(static_cast<std::uint32_t>(s >> 32));
+  };
+  // Not the courses themselves, which the link and the structure give.
   const auto champs = [&](std::uint32_t c) {
-    *e++ = c;
     if (!m.EstCours(c)) return;
-    *e++ = static_cast<std::uint32_t>(m.Place[c]);
-    *e++ = static_cast<std::uint32_t>(m.Duree[c]);
-    *e++ = (std::uint32_t{m.Etat[c]} << 8) | m.Periode[c];
+    mot(static_cast<std::uint32_t>(m.Place[c]));
+    mot(static_cast<std::uint32_t>(m.Duree[c]));
+    mot((std::uint32_t{m.Etat[c]} << 8) | m.Periode[c]);
     semaines(m.DomaineCours[c]);
   };
   semaines(m.LienSemaines[l]);
@@ -806,8 +818,10 @@ std::uint32_t* TEvaluation::EcrireLien(std::uint32_t l, std::uint32_t* e) const 
 
 std::uint32_t* TEvaluation::EcrireLiensRessource(std::uint64_t x, std::uint32_t* e) const {
   for (const std::uint32_t l : Modele_.LiensDeRessource(static_cast<std::uint8_t>(x >> 32),
-                                                        static_cast<std::uint32_t>(x)))
-    e = EcrireLien(l, e);
+                                                        static_cast<std::uint32_t>(x))) {
+    TMelange melange{l};
+    e = EcrireLien(l, e, melange);
+  }
   return e;
 }
 
@@ -815,14 +829,15 @@ std::size_t TEvaluation::EcrireEtatDependances(std::uint32_t cours,
                                                std::vector<std::uint32_t>& etat) {
   const TModelePlacement& m = Modele_;
   const TDependances& d = Dependances(cours);
-  // Six words at most per course, two more per link: written in place.
-  std::size_t borne = 6 * d.Famille.size();
+  // Five words at most per course, two more per link: written in place.
+  std::size_t borne = 5 * d.Famille.size();
   for (const std::uint64_t x : d.Ressources)
-    borne += 14 * m.LiensDeRessource(static_cast<std::uint8_t>(x >> 32),
-                                     static_cast<std::uint32_t>(x))
-                      .size();
+    borne +=
+        12 * m.LiensDeRessource(static_cast<std::uint8_t>(x >> 32), static_cast<std::uint32_t>(x))
+                 .size();
   if (etat.size() < borne) etat.resize(borne);
-  std::uint32_t* e = EcrireFamille(d.Famille, etat.data());
+  TMelange melange;
+  std::uint32_t* e = EcrireFamille(d.Famille, etat.data(), melange);
   for (const std::uint64_t x : d.Ressources) e = EcrireLiensRessource(x, e);
   return static_cast<std::size_t>(e - etat.data());
 }
@@ -851,10 +866,10 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
       const std::size_t fin = i + 1 < n ? k.Liens[i + 1].Debut : k.Mots.size();
       const std::span<std::uint32_t> mots(k.Mots.data() + t.Debut, fin - t.Debut);
       k.Empreinte.Retirer(t.Empreinte);
-      [[maybe_unused]] const std::uint32_t* const e = EcrireLien(t.Lien, mots.data());
+      TMelange melange{t.Lien};
+      [[maybe_unused]] const std::uint32_t* const e = EcrireLien(t.Lien, mots.data(), melange);
       ZEM_ASSERT(e == mots.data() + mots.size());
-      t.Empreinte = TEmpreinte{};
-      t.Empreinte.Ajouter(mots);
+      t.Empreinte = melange.Empreinte();
       k.Empreinte.Ajouter(t.Empreinte);
     }
     k.Version = version;
@@ -862,10 +877,12 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
   }
   // Every link written, where it starts noted.
   const std::span<const std::uint32_t> liens = m.LiensDeRessource(genre, ressource);
-  k.Mots.resize(14 * liens.size());
+  k.Mots.resize(12 * liens.size());
   k.Liens.resize(liens.size());
-  k.CoursLiens.resize(liens.size());
-  k.VersionsLiens.resize(liens.size());
+  k.CoursLiens.resize(liens.size() + 1);
+  k.VersionsLiens.resize(liens.size() + 1);
+  k.CoursLiens[liens.size()] = 0;
+  k.VersionsLiens[liens.size()] = TEtatRessource::SansVersion;
   std::uint32_t* e = k.Mots.data();
   for (std::size_t i = 0; i < liens.size(); ++i) {
     const std::uint32_t c = m.LienCours[liens[i]];
@@ -874,8 +891,9 @@ const TEvaluation::TEtatRessource& TEvaluation::EtatRessource(std::uint64_t x) {
     k.VersionsLiens[i] = suivi ? m.VersionCours(c) : TEtatRessource::SansVersion;
     TLienEcrit& t = k.Liens[i];
     t = {liens[i], static_cast<std::uint32_t>(e - k.Mots.data()), TEmpreinte{}};
-    e = EcrireLien(liens[i], e);
-    t.Empreinte.Ajouter(std::span<const std::uint32_t>(k.Mots.data() + t.Debut, e));
+    TMelange melange{liens[i]};
+    e = EcrireLien(liens[i], e, melange);
+    t.Empreinte = melange.Empreinte();
   }
   k.Mots.resize(static_cast<std::size_t>(e - k.Mots.data()));
   k.Empreinte = TEmpreinte{};
@@ -889,12 +907,11 @@ void TEvaluation::PreparerEtat(std::uint32_t cours) {
   TEtatCourant& t = EtatCourant_;
   const TDependances& d = Dependances(cours);
   t.Cours = cours;
-  t.Famille.resize(6 * d.Famille.size());
-  t.Famille.resize(
-      static_cast<std::size_t>(EcrireFamille(d.Famille, t.Famille.data()) - t.Famille.data()));
-  TEmpreinte famille;
-  famille.Ajouter(t.Famille);
-  t.Empreinte = famille.Valeur();
+  t.Famille.resize(5 * d.Famille.size());
+  TMelange melange;
+  t.Famille.resize(static_cast<std::size_t>(EcrireFamille(d.Famille, t.Famille.data(), melange) -
+                                            t.Famille.data()));
+  t.Empreinte = melange.Empreinte().Valeur();
   t.Longueur = t.Famille.size();
   for (const std::uint64_t x : d.Ressources) {
     const TEtatRessource& r = EtatRessource(x);
@@ -909,12 +926,22 @@ void TEvaluation::PreparerEtat(std::uint32_t cours) {
   ZEM_ASSERT_MSG(assemble == VerificationEtat_,
                  "the state of a course's dependences, kept by resource, is the one the model "
                  "gives");
+  // And the print, worked out again from the words piece by piece.
+  std::uint64_t empreinte = TEmpreinte::DuMorceau(0, t.Famille).Valeur();
   for (const std::uint64_t x : d.Ressources) {
-    TEmpreinte empreinte;
-    empreinte.Ajouter(EtatRessourceConnu(x).Mots);
-    ZEM_ASSERT_MSG(empreinte.Valeur() == EtatRessourceConnu(x).Empreinte.Valeur(),
-                   "the print kept of a resource's words is theirs");
+    const TEtatRessource& r = EtatRessourceConnu(x);
+    TEmpreinte liens;
+    for (std::size_t i = 0; i < r.Liens.size(); ++i) {
+      const std::size_t debut = r.Liens[i].Debut;
+      const std::size_t fin = i + 1 < r.Liens.size() ? r.Liens[i + 1].Debut : r.Mots.size();
+      liens.Ajouter(TEmpreinte::DuMorceau(
+          r.Liens[i].Lien, std::span<const std::uint32_t>(r.Mots.data() + debut, fin - debut)));
+    }
+    ZEM_ASSERT_MSG(liens.Valeur() == r.Empreinte.Valeur(),
+                   "the print kept of a resource's words is that of its links' words");
+    empreinte = AjouterEmpreinte(empreinte, liens.Valeur());
   }
+  ZEM_ASSERT_MSG(empreinte == t.Empreinte, "the print of the state is that of its words");
 #endif
 }
 

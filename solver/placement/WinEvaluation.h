@@ -312,29 +312,41 @@ class TEvaluation {
   // Written at the start of etat, grown as needed and never shrunk: the
   // number of words written.
   std::size_t EcrireEtatDependances(std::uint32_t cours, std::vector<std::uint32_t>& etat);
-  // The words of the family's fields, of a link (its weeks, its course's
-  // fields, a child's parent's), of a resource's links, written at e (room
-  // for six words per course, fourteen per link): past the last.
-  std::uint32_t* EcrireFamille(const std::vector<std::uint32_t>& famille, std::uint32_t* e) const;
-  std::uint32_t* EcrireLien(std::uint32_t lien, std::uint32_t* e) const;
-  std::uint32_t* EcrireLiensRessource(std::uint64_t ressource, std::uint32_t* e) const;
   // A print of words, cheap to work out and to bring up to date as some of
   // them change: two states of different prints differ, two of the same
-  // print are compared word by word.
+  // print are compared word by word. Each piece of a state (the family's
+  // words, each link's) has a print of its own, its words mixed one after
+  // the other as they are written; a resource's is the sum of its links',
+  // a link written again taken off and added anew. Mixed, two courses
+  // trading places or weeks (which the search does all the time) change
+  // the print: they would not change a sum of the words themselves, and
+  // most states of the same print would then differ.
+  struct TEmpreinte;
+  // The mixing of a piece's words, word after word as they are written,
+  // from a start of its own (the link's number for a link's words, which do
+  // not name its course).
+  struct TMelange {
+    std::uint64_t H = 0;
+    void Ajouter(std::uint32_t w) { H = (H ^ w) * 0x9e3779b97f4a7c15ull; }
+    TEmpreinte Empreinte() const;
+  };
+  // The words of the family's fields, of a link (its weeks, its course's
+  // fields, a child's parent's), of a resource's links, written at e (room
+  // for five words per course, twelve per link) and mixed into m: past the
+  // last. The courses are not written: the structure, which the key of
+  // every state kept holds, gives them and how many words each link has.
+  std::uint32_t* EcrireFamille(const std::vector<std::uint32_t>& famille, std::uint32_t* e,
+                               TMelange& m) const;
+  std::uint32_t* EcrireLien(std::uint32_t lien, std::uint32_t* e, TMelange& m) const;
+  std::uint32_t* EcrireLiensRessource(std::uint64_t ressource, std::uint32_t* e) const;
   struct TEmpreinte {
     std::uint32_t Somme = 0;
     std::uint32_t Ou = 0;
-    // Summed in locals: the words are of the print's own type, and a sum
-    // written back at each word would be read again after each store.
-    void Ajouter(std::span<const std::uint32_t> mots) {
-      std::uint32_t somme = Somme;
-      std::uint32_t ou = Ou;
-      for (const std::uint32_t w : mots) {
-        somme += w;
-        ou ^= w;
-      }
-      Somme = somme;
-      Ou = ou;
+    // The print of one piece of words, as their writing mixes them.
+    static TEmpreinte DuMorceau(std::uint64_t debut, std::span<const std::uint32_t> mots) {
+      TMelange m{debut};
+      for (const std::uint32_t w : mots) m.Ajouter(w);
+      return m.Empreinte();
     }
     void Ajouter(const TEmpreinte& e) {
       Somme += e.Somme;
@@ -372,7 +384,8 @@ class TEvaluation {
     std::vector<TLienEcrit> Liens;
     // By link, its course (0 for a link of no course) and the course's
     // version its words were written at (none for a link of no course): the
-    // walk for the links to write again reads them alone, side by side.
+    // walk for the links to write again reads them alone, side by side,
+    // and stops past the last at one more, of no course.
     std::vector<std::uint32_t> CoursLiens;
     std::vector<std::uint64_t> VersionsLiens;
     static constexpr std::uint64_t SansVersion = UINT64_MAX;
@@ -466,5 +479,10 @@ class TEvaluation {
   void GarderPlace(std::uint32_t cours, const TPlaceGardee& cle);
   void OublierPlacesGardees();
 };
+
+inline TEvaluation::TEmpreinte TEvaluation::TMelange::Empreinte() const {
+  const std::uint64_t h = H ^ (H >> 29);
+  return {static_cast<std::uint32_t>(h >> 32), static_cast<std::uint32_t>(h)};
+}
 
 }  // namespace zem

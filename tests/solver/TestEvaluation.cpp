@@ -272,6 +272,107 @@ TEST(EvaluationCours, KeptValuesFollowTheNeighboursOfEachCourseSharingAResource)
   }
 }
 
+// Two courses trading what they hold (places or weeks of one teacher, the
+// places of two children of the course's parent) leave the same words in
+// another order: a state of its own, whose values are not those of the
+// state before the trade, and which gives its own back once the courses
+// trade again, the state before the trade kept all along.
+TEST(EvaluationCours, KeptValuesTellApartCoursesTradingTheirPlacesOrWeeks) {
+  struct Cas {
+    std::string nom;
+    // The two courses holding what they trade: of the teacher, or the
+    // children of the evaluated course's parent; and the trade itself.
+    bool fratrie;
+    std::function<void(TModelePlacement&, std::uint32_t, std::uint32_t, bool)> placer;
+  };
+  const TSemaines a = Hebdo::Seule(1);
+  const TSemaines autres = Hebdo::Annee & ~a;
+  for (const Cas& c : std::vector<Cas>{
+           {"two courses of the teacher trading places", false,
+            [](TModelePlacement&m, std::uint32_t x, std::uint32_t y, bool echange) {
+              m.DefinirPlacementCours(x, Pose, echange ? 3 : 2, SemaineAB, Hebdo::Annee);
+              m.DefinirPlacementCours(y, Pose, echange ? 2 : 3, SemaineAB, Hebdo::Annee);
+            }},
+           {"two courses of the teacher trading weeks", false,
+            [&](TModelePlacement&m, std::uint32_t x, std::uint32_t y, bool echange) {
+              m.DefinirPlacementCours(x, Pose, 2, SemaineAB, echange ? autres : a);
+              m.DefinirPlacementCours(y, Pose, 2, SemaineAB, echange ? a : autres);
+            }},
+           {"two children of the parent trading places", true,
+            [](TModelePlacement&m, std::uint32_t x, std::uint32_t y, bool echange) {
+              m.DefinirPlace(x, echange ? 1 : 0);
+              m.DefinirPlace(y, echange ? 0 : 1);
+            }},
+       }) {
+    BancEvaluation b;
+    std::uint32_t cours = 0;
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+    if (c.fratrie) {
+      const std::uint32_t pere =
+          b.m.AjouterCours({.Duree = 3, .Parente = CoursParent, .Place = 10, .Etat = Pose});
+      cours = b.m.AjouterCours({.Parente = CoursFils, .CoursPere = pere, .Place = 2});
+      b.m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
+      x = b.m.AjouterCours({.Parente = CoursFils, .CoursPere = pere});
+      y = b.m.AjouterCours({.Parente = CoursFils, .CoursPere = pere});
+      b.m.AjouterLien(x, GenreProfesseur, 2, Hebdo::Annee);
+      b.m.AjouterLien(y, GenreProfesseur, 3, Hebdo::Annee);
+    } else {
+      cours = b.Cours({.Place = 50});
+      x = b.m.AjouterCours({.Place = 50});
+      y = b.m.AjouterCours({.Place = 50});
+      b.m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+      b.m.AjouterLien(y, GenreProfesseur, 1, Hebdo::Annee);
+    }
+    b.Preparer();
+    b.evaluation->ValeursGardables = true;
+    b.evaluation->GarderValeurs = true;
+    const auto reprises = [&] { return b.evaluation->NombreEvaluationsReprises; };
+    c.placer(b.m, x, y, false);
+    b.Evaluer(cours);
+    const std::unique_ptr<TValeursPlaces> avant = TValeursPlaces::CreerDepuis(*b.valeurs);
+    avant->CopierTout(*b.valeurs);
+    c.placer(b.m, x, y, true);
+    b.Evaluer(cours);
+    EXPECT_EQ(reprises(), 0u) << c.nom << ": the trade is a state not seen yet";
+    const std::unique_ptr<TValeursPlaces> apres = TValeursPlaces::CreerDepuis(*b.valeurs);
+    apres->CopierTout(*b.valeurs);
+    for (const bool echange : {false, true, false}) {
+      c.placer(b.m, x, y, echange);
+      b.Evaluer(cours);
+      EXPECT_TRUE((echange ? apres : avant)->MemesValeurs(*b.valeurs)) << c.nom << echange;
+    }
+    EXPECT_EQ(reprises(), 3u) << c.nom << ": each state gives its own values back";
+    EXPECT_EQ(b.evaluation->NombreEvaluations, 5u) << c.nom;
+  }
+}
+
+// A state kept holds the fields of the courses its resources' links reach,
+// in the order the structure gives them: a link given to another course of
+// the same fields makes another structure, under which nothing kept before
+// comes back, though the fields read are the same.
+TEST(EvaluationCours, KeptValuesDoNotComeBackUnderAnotherStructure) {
+  BancEvaluation b;
+  const std::uint32_t cours = b.Cours({.Place = 50});
+  const std::uint32_t x = b.m.AjouterCours({.Place = 2, .Etat = Pose});
+  const std::uint32_t y = b.m.AjouterCours({.Place = 2, .Etat = Pose, .Matiere = 7});
+  const std::uint32_t lien = b.m.AjouterLien(x, GenreProfesseur, 1, Hebdo::Annee);
+  b.m.AjouterLien(y, GenreProfesseur, 2, Hebdo::Annee);
+  b.Preparer();
+  b.evaluation->ValeursGardables = true;
+  b.evaluation->GarderValeurs = true;
+  const auto reprises = [&] { return b.evaluation->NombreEvaluationsReprises; };
+  b.Evaluer(cours);
+  b.Evaluer(cours);
+  EXPECT_EQ(reprises(), 1u);
+  b.m.LienCours[lien] = y;
+  b.m.Indexer();
+  b.Evaluer(cours);
+  EXPECT_EQ(reprises(), 1u) << "the teacher's link is another course's";
+  b.Evaluer(cours);
+  EXPECT_EQ(reprises(), 2u) << "kept under the new structure";
+}
+
 // Values are kept only while both the run allows it and the evaluation asks
 // it, and for a few states of a course at most, the least recently used
 // given up first.
