@@ -697,11 +697,11 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   const TCleSommes cle{m.GenerationStructure(),
                        semaines,
                        c.Index().Semaines(),
-                       unePlace,
+                       (unePlace ? TCleSommes::UnePlace : std::uint64_t{0}) |
+                           (LimiteMatin_ != 0 ? TCleSommes::Matin : std::uint64_t{0}) |
+                           (LimiteApresMidi_ != 0 ? TCleSommes::ApresMidi : std::uint64_t{0}) |
+                           (LimiteJour_ != 0 ? TCleSommes::Jour : std::uint64_t{0}),
                        c.JourEvalue,
-                       LimiteMatin_ != 0,
-                       LimiteApresMidi_ != 0,
-                       LimiteJour_ != 0,
                        g.NombreJours,
                        g.PlacesParJour,
                        g.PlacesParSemaine,
@@ -713,7 +713,7 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   const std::uint64_t version = m.VersionRessource(c.Genre, c.Ressource);
   // The key is compared once: the sums followed since ask it again when the
   // version alone has moved.
-  const bool memeCle = gardees.Connues && gardees.Cle == cle;
+  const bool memeCle = gardees.Connues && MemeCle(gardees.Cle, cle);
   bool valables = memeCle && gardees.Version == version;
   // The half-day bounds a course's parts are split by, day by day, and the
   // week each week is paired with. Without a limit of a half-day a course
@@ -739,14 +739,14 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   if (!valables && unePlace && c.JourEvalue >= 0 && c.JourEvalue < g.NombreJours &&
       entiere.Connues && entiere.Version == version) {
     TCleSommes cleEntiere = cle;
-    cleEntiere.UnePlace = false;
+    cleEntiere.Drapeaux &= ~TCleSommes::UnePlace;
     cleEntiere.JourEvalue = entiere.Cle.JourEvalue;
     // By week, the pair, then the two bounds of each day when they are read.
     const std::size_t parJour = bornesLues ? 2 : 0;
     const std::size_t pas = 1 + parJour * static_cast<std::size_t>(g.NombreJours);
     const std::size_t pasJour = 1 + parJour;
     const std::size_t semainesBornes = Bornes_.size() / pasJour;
-    reduites = entiere.Cle == cleEntiere && Bornes_.size() == pasJour * semainesBornes &&
+    reduites = MemeCle(entiere.Cle, cleEntiere) && Bornes_.size() == pasJour * semainesBornes &&
                entiere.Bornes.size() == pas * semainesBornes;
     const auto jour = static_cast<std::size_t>(c.JourEvalue);
     for (std::size_t i = 0; reduites && i < semainesBornes; ++i)
@@ -891,6 +891,14 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   // Counted again, they are the same.
   PlageSommes_ = plage;
 #endif
+}
+
+bool TContrainteCumulDemiJournee::MemeCle(const TCleSommes& a, const TCleSommes& b) {
+  static_assert(std::has_unique_object_representations_v<TCleSommes>,
+                "a key of the day sums is its words alone, with no padding between them");
+  const bool memes = std::memcmp(&a, &b, sizeof(TCleSommes)) == 0;
+  ZEM_ASSERT(memes == (a == b));
+  return memes;
 }
 
 TContrainteCumulDemiJournee::TEtatSuivi TContrainteCumulDemiJournee::EtatTenu(

@@ -303,15 +303,19 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // all of it is the same, so are the sums (each course adds its own part,
   // whatever the others); the evaluated course's part is then taken off
   // them.
+  // Asked at every application of a daily maximum, so made of words alone,
+  // with no padding, that compare at once (MemeCle): the evaluation at one
+  // place and the limits set are bits of Drapeaux.
   struct TCleSommes {
+    static constexpr std::uint64_t UnePlace = 1;
+    static constexpr std::uint64_t Matin = 2;
+    static constexpr std::uint64_t ApresMidi = 4;
+    static constexpr std::uint64_t Jour = 8;
     std::uint64_t Structure = 0;
     TSemaines Semaines = 0;
     TSemaines SemainesIndex = 0;
-    bool UnePlace = false;
-    int JourEvalue = 0;
-    bool Matin = false;
-    bool ApresMidi = false;
-    bool Jour = false;
+    std::uint64_t Drapeaux = 0;
+    std::int32_t JourEvalue = 0;
     std::int32_t NombreJours = 0;
     std::int32_t PlacesParJour = 0;
     std::int32_t PlacesParSemaine = 0;
@@ -319,6 +323,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     std::int32_t FinDemiPension = 0;
     friend bool operator==(const TCleSommes&, const TCleSommes&) = default;
   };
+  static bool MemeCle(const TCleSommes& a, const TCleSommes& b);
   struct TSommesGardees {
     bool Connues = false;
     TCleSommes Cle;
