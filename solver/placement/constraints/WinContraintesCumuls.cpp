@@ -827,6 +827,9 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
         for (std::size_t k = 0; k < gardees.Tenus.size(); ++k)
           gardees.RangsTenus.emplace_back(gardees.Tenus[k], static_cast<std::uint32_t>(k));
         std::sort(gardees.RangsTenus.begin(), gardees.RangsTenus.end());
+        gardees.EnfantsSuivis =
+            std::any_of(gardees.Tenus.begin(), gardees.Tenus.end(),
+                        [&](std::uint32_t x) { return m.Parente[x] == CoursFils; });
         gardees.Structure = cle.Structure;
         gardees.Suivis = true;
       }
@@ -983,15 +986,37 @@ void TContrainteCumulDemiJournee::RetirerCoursEvalue(const TSommesGardees& garde
              gardees.EtatsTenus.size() == gardees.Tenus.size());
   ParJour_ = true;
   // Only the courses the sums follow add to them (no parent, no course of
-  // another status): the walk keeps the same.
-  const auto retirer = [&](std::uint32_t x) __attribute__((always_inline)) {
+  // another status): the walk keeps the same. A course not placed adds
+  // nothing, and its state kept is its state now: most often the evaluated
+  // course is not placed, and is not looked for.
+  const auto etatSuivi = [&](std::uint32_t x) __attribute__((always_inline)) {
     const auto rang = std::lower_bound(gardees.RangsTenus.begin(), gardees.RangsTenus.end(),
                                        std::pair<std::uint32_t, std::uint32_t>{x, 0});
-    if (rang == gardees.RangsTenus.end() || rang->first != x) return;
-    AjouterEtatTenu(x, gardees.EtatsTenus[rang->second], semaines, -1);
+    return rang != gardees.RangsTenus.end() && rang->first == x
+               ? &gardees.EtatsTenus[rang->second]
+               : nullptr;
+  };
+  const auto retirer = [&](std::uint32_t x) __attribute__((always_inline)) {
+    if (!EstEtatPlace(m.Etat[x])) {
+      ZEM_ASSERT_MSG(etatSuivi(x) == nullptr || !EstEtatPlace(etatSuivi(x)->Etat.Etat),
+                     "a course not placed is kept not placed in the sums, and adds nothing");
+      return;
+    }
+    const TEtatSuivi* etat = etatSuivi(x);
+    if (etat != nullptr) AjouterEtatTenu(x, *etat, semaines, -1);
   };
   retirer(c.Cours);
-  for (const std::uint32_t f : m.Enfants(c.Cours)) retirer(f);
+  // Only a child the sums follow can add to them: the children are not
+  // looked up for a resource that holds none.
+  if (gardees.EnfantsSuivis) {
+    for (const std::uint32_t f : m.Enfants(c.Cours)) retirer(f);
+  } else {
+#ifdef ZEM_ASSERTIONS
+    for (const std::uint32_t f : m.Enfants(c.Cours))
+      ZEM_ASSERT_MSG(etatSuivi(f) == nullptr,
+                     "a resource none of whose followed courses is a child follows none of them");
+#endif
+  }
   ParJour_ = false;
   CoursLie = 0;
   LienLie = 0;

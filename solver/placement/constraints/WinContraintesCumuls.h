@@ -355,6 +355,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     // The followed courses by number, each with its rank in Tenus: the
     // evaluated course's part is read from its state there.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> RangsTenus;
+    // Whether one of them is a child (the evaluated course's children are
+    // looked for only then).
+    bool EnfantsSuivis = false;
   };
   // What a course adds to the sums depends on, as it stands, its links to
   // the resource given.
