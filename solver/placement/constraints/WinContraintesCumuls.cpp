@@ -29,13 +29,14 @@ void Remplir(std::int32_t* a, std::int32_t x, std::int32_t* b, std::int32_t y, s
 
 // The first of the courses from k on whose version is not the one kept
 // with it (n: none). Most of a resource's courses have not moved between
-// two of its evaluations: kept out of line, the walk over them holds the
-// model's table of versions in its registers, which a loop that may call
-// out reads again at every course.
-[[gnu::noinline]] std::size_t PremierCoursChange(const TModelePlacement& m,
-                                                 const std::uint32_t* cours,
-                                                 const std::uint64_t* versions, std::size_t k,
-                                                 std::size_t n) {
+// two of its evaluations, and most of those that moved stand as they were:
+// the walk reads their states inline, and calls out only for a course whose
+// part changed, so that the search for the next one is inline too, with no
+// call at every course that moved.
+[[gnu::always_inline]] inline std::size_t PremierCoursChange(const TModelePlacement& m,
+                                                             const std::uint32_t* cours,
+                                                             const std::uint64_t* versions,
+                                                             std::size_t k, std::size_t n) {
   while (k < n && m.VersionCours(cours[k]) == versions[k]) ++k;
   return k;
 }

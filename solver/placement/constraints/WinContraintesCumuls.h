@@ -360,8 +360,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     bool EnfantsSuivis = false;
   };
   // What a course adds to the sums depends on, as it stands, its links to
-  // the resource given.
-  TEtatSuivi EtatTenu(std::uint32_t cours, std::span<const std::uint32_t> liens) const;
+  // the resource given. Inline: read for every followed course whose
+  // version moved, most of which stand as they were.
+  [[gnu::always_inline]] inline TEtatSuivi EtatTenu(std::uint32_t cours,
+                                                    std::span<const std::uint32_t> liens) const;
   // The links to the resource of the followed course k.
   static std::span<const std::uint32_t> LiensTenus(const TSommesGardees& gardees, std::size_t k) {
     return std::span<const std::uint32_t>{gardees.LiensTenus}.subspan(
