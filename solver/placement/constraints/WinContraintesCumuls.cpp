@@ -531,7 +531,8 @@ bool TContrainteCumulDemiJournee::PrevoirMarquesDesSommes(const TValeursPlaces& 
   std::uint64_t ordre = 0;
   c.Index().PourChaque(semaines, [&](int w, int rang) {
     if (!possible) return;
-    if (valeurs.Index().Rang(w) < 0) {
+    const int rangValeurs = valeurs.Index().Rang(w);
+    if (rangValeurs < 0) {
       possible = false;
       return;
     }
@@ -575,6 +576,7 @@ bool TContrainteCumulDemiJournee::PrevoirMarquesDesSommes(const TValeursPlaces& 
       ordre |= std::uint64_t{1} << (jour * nombreSemaines + rang);
     }
     MarquesDesSommes_.Semaines[static_cast<std::size_t>(rang)] = w;
+    MarquesDesSommes_.RangsValeurs[static_cast<std::size_t>(rang)] = rangValeurs;
   });
   MarquesDesSommes_.Cellules = aMarquer;
   MarquesDesSommes_.Ordre = ordre;
@@ -593,8 +595,8 @@ void TContrainteCumulDemiJournee::ParcourirMarquesDesSommes(Marquer&& marquer) c
     const std::size_t rang = i % nombreSemaines;
     const std::size_t cellule = rang * jours + jour;
     ZEM_ASSERT((MarquesDesSommes_.Cellules >> cellule & 1U) != 0);
-    marquer(MarquesDesSommes_.Semaines[rang], static_cast<std::int32_t>(jour) * g.PlacesParJour,
-            MarquesDesSommes_.Refusees[cellule]);
+    marquer(MarquesDesSommes_.Semaines[rang], MarquesDesSommes_.RangsValeurs[rang],
+            static_cast<std::int32_t>(jour) * g.PlacesParJour, MarquesDesSommes_.Refusees[cellule]);
   }
 }
 
@@ -616,11 +618,13 @@ bool TContrainteCumulDemiJournee::MarquerDesSommes(TValeursPlaces& valeurs) {
 #ifdef ZEM_ASSERTIONS
     MarquesPrevues_.clear();
 #endif
-    ParcourirMarquesDesSommes([&](int w, std::int32_t s0, std::uint64_t refusees) {
+    // The ranks were read in the same values as the marks were foreseen.
+    ParcourirMarquesDesSommes([&](int w, int rang, std::int32_t s0, std::uint64_t refusees) {
 #ifdef ZEM_ASSERTIONS
       MarquesPrevues_.push_back({w, s0, refusees, raison});
 #endif
-      valeurs.MarquerPlacesSansEtapes(w, valeurs.Index().Rang(w), s0, places, refusees, raison);
+      ZEM_ASSERT(rang == valeurs.Index().Rang(w));
+      valeurs.MarquerPlacesSansEtapes(w, rang, s0, places, refusees, raison);
     });
   }
   valeurs.RendreValeursIntermediaires(journee);

@@ -222,20 +222,22 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // By evaluated week then day, as the marking by day's cells: those that
   // refuse some start, and the places of their day refused. The same cells
   // by day then evaluated week (day times the evaluated weeks plus the
-  // week's rank), in the order they are marked, and the week of each rank.
+  // week's rank), in the order they are marked, and the week of each rank
+  // with its rank in the values marked.
   struct TMarquesDesSommes {
     std::uint64_t Cellules = 0;
     std::array<std::uint64_t, 64> Refusees{};
     std::uint64_t Ordre = 0;
     std::array<int, 64> Semaines{};
+    std::array<int, 64> RangsValeurs{};
   };
   TMarquesDesSommes MarquesDesSommes_;
   // By evaluated week, while the marks of two weeks of a fortnight are
   // foreseen, the course's part of a day there.
   std::array<std::int32_t, 64> PartiesDesPaires_{};
-  // Each day of MarquesDesSommes_ given to marquer(week, first place of the
-  // day, places refused) in the marking by day's order: day after day, then
-  // week after week.
+  // Each day of MarquesDesSommes_ given to marquer(week, its rank in the
+  // values marked, first place of the day, places refused) in the marking by
+  // day's order: day after day, then week after week.
   template <class Marquer>
   void ParcourirMarquesDesSommes(Marquer&& marquer) const;
   // The reason a daily maximum's refusals are marked with, for a rule that
