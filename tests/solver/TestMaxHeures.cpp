@@ -663,6 +663,52 @@ TEST(TContrainteMaxHeureRessource, TheDaySumsKeptFollowEveryChangeWholeOrAtOnePl
   SuivreEtapesSommes(b, evalue, etapes, {17, 27}, {27, 17});
 }
 
+// The day sums kept for a class are counted again when the limits set
+// change, the courses standing as they were: a sum counts only the
+// counters of the limits set (a half-day's part for a limit of that
+// half-day, the day's for a daily limit). Day 1 holds 3 in its morning
+// (10 to 12) and 3 in its afternoon (16 to 18); a course of 1 is tried at
+// 13 (the morning's) and 19 (the afternoon's), each step evaluated whole
+// after the one before.
+TEST(TContrainteMaxHeureRessource, TheDaySumsKeptAreCountedAgainForOtherLimits) {
+  BancRegles b;
+  b.m.Geometrie = TGeometrie::De(5, 10, 10);
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  const std::uint32_t evalue = b.m.AjouterCours({.Duree = 1});
+  b.m.AjouterLien(evalue, GenreClasse, 1, Hebdo::Annee);
+  for (const std::int32_t place : {10, 11, 12, 16, 17, 18}) {
+    const std::uint32_t c = b.m.AjouterCours(
+        {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(c, GenreClasse, 1, Hebdo::Annee);
+  }
+  b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresMatin = 3});
+  b.Preparer();
+  const struct {
+    const char* nom;
+    TLimitesHoraires limites;
+    std::vector<Attendu> attendus;
+  } etapes[] = {
+      {"a morning of 3", {.MaxHeuresMatin = 3}, {{1, 13, Imp, R({9})}, {2, 19, 0}}},
+      {"the limit moved to the afternoon",
+       {.MaxHeuresApresMidi = 3},
+       {{1, 13, 0}, {1, 19, Imp, R({10})}, {2, 19, Imp, R({10})}}},
+      {"a day of 7 besides", {.MaxHeuresParJour = 7, .MaxHeuresApresMidi = 3},
+       {{1, 13, 0}, {2, 19, Imp, R({10})}}},
+      {"a day of 6 with an afternoon of 4", {.MaxHeuresParJour = 6, .MaxHeuresApresMidi = 4},
+       {{1, 13, Imp, R({8})}, {2, 19, Imp, R({8})}, {1, 23, 0}}},
+      {"a day of 6 with a morning of 4", {.MaxHeuresParJour = 6, .MaxHeuresMatin = 4},
+       {{2, 13, Imp, R({8})}, {1, 19, Imp, R({8})}, {2, 23, 0}}},
+      {"a morning of 3 alone again", {.MaxHeuresMatin = 3},
+       {{1, 13, Imp, R({9})}, {1, 19, 0}, {2, 23, 0}}},
+  };
+  for (const auto& e : etapes) {
+    b.m.DefinirLimitesHoraires(GenreClasse, 1, e.limites);
+    b.Evaluer(evalue);
+    b.Verifier(e.attendus, e.nom);
+  }
+}
+
 // The day sums kept for a class follow a child by its parent's place, and a
 // course held through two links, one a week, by each of its links: a child
 // of offset 1 of a parent at 10, a course at 12 held in week 1 by one link

@@ -29,13 +29,14 @@ void Remplir(std::int32_t* a, std::int32_t x, std::int32_t* b, std::int32_t y, s
 
 // The first of the courses from k on whose version is not the one kept
 // with it (n: none). Most of a resource's courses have not moved between
-// two of its evaluations: kept out of line, the walk over them holds the
-// model's table of versions in its registers, which a loop that may call
-// out reads again at every course.
-[[gnu::noinline]] std::size_t PremierCoursChange(const TModelePlacement& m,
-                                                 const std::uint32_t* cours,
-                                                 const std::uint64_t* versions, std::size_t k,
-                                                 std::size_t n) {
+// two of its evaluations, and most of those that moved stand as they were:
+// the walk reads their states inline, and calls out only for a course whose
+// part changed, so that the search for the next one is inline too, with no
+// call at every course that moved.
+[[gnu::always_inline]] inline std::size_t PremierCoursChange(const TModelePlacement& m,
+                                                             const std::uint32_t* cours,
+                                                             const std::uint64_t* versions,
+                                                             std::size_t k, std::size_t n) {
   while (k < n && m.VersionCours(cours[k]) == versions[k]) ++k;
   return k;
 }
@@ -530,7 +531,8 @@ bool TContrainteCumulDemiJournee::PrevoirMarquesDesSommes(const TValeursPlaces& 
   std::uint64_t ordre = 0;
   c.Index().PourChaque(semaines, [&](int w, int rang) {
     if (!possible) return;
-    if (valeurs.Index().Rang(w) < 0) {
+    const int rangValeurs = valeurs.Index().Rang(w);
+    if (rangValeurs < 0) {
       possible = false;
       return;
     }
@@ -574,6 +576,7 @@ bool TContrainteCumulDemiJournee::PrevoirMarquesDesSommes(const TValeursPlaces& 
       ordre |= std::uint64_t{1} << (jour * nombreSemaines + rang);
     }
     MarquesDesSommes_.Semaines[static_cast<std::size_t>(rang)] = w;
+    MarquesDesSommes_.RangsValeurs[static_cast<std::size_t>(rang)] = rangValeurs;
   });
   MarquesDesSommes_.Cellules = aMarquer;
   MarquesDesSommes_.Ordre = ordre;
@@ -592,8 +595,8 @@ void TContrainteCumulDemiJournee::ParcourirMarquesDesSommes(Marquer&& marquer) c
     const std::size_t rang = i % nombreSemaines;
     const std::size_t cellule = rang * jours + jour;
     ZEM_ASSERT((MarquesDesSommes_.Cellules >> cellule & 1U) != 0);
-    marquer(MarquesDesSommes_.Semaines[rang], static_cast<std::int32_t>(jour) * g.PlacesParJour,
-            MarquesDesSommes_.Refusees[cellule]);
+    marquer(MarquesDesSommes_.Semaines[rang], MarquesDesSommes_.RangsValeurs[rang],
+            static_cast<std::int32_t>(jour) * g.PlacesParJour, MarquesDesSommes_.Refusees[cellule]);
   }
 }
 
@@ -615,11 +618,13 @@ bool TContrainteCumulDemiJournee::MarquerDesSommes(TValeursPlaces& valeurs) {
 #ifdef ZEM_ASSERTIONS
     MarquesPrevues_.clear();
 #endif
-    ParcourirMarquesDesSommes([&](int w, std::int32_t s0, std::uint64_t refusees) {
+    // The ranks were read in the same values as the marks were foreseen.
+    ParcourirMarquesDesSommes([&](int w, int rang, std::int32_t s0, std::uint64_t refusees) {
 #ifdef ZEM_ASSERTIONS
       MarquesPrevues_.push_back({w, s0, refusees, raison});
 #endif
-      valeurs.MarquerPlacesSansEtapes(w, valeurs.Index().Rang(w), s0, places, refusees, raison);
+      ZEM_ASSERT(rang == valeurs.Index().Rang(w));
+      valeurs.MarquerPlacesSansEtapes(w, rang, s0, places, refusees, raison);
     });
   }
   valeurs.RendreValeursIntermediaires(journee);
@@ -697,11 +702,11 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   const TCleSommes cle{m.GenerationStructure(),
                        semaines,
                        c.Index().Semaines(),
-                       unePlace,
+                       (unePlace ? TCleSommes::UnePlace : std::uint64_t{0}) |
+                           (LimiteMatin_ != 0 ? TCleSommes::Matin : std::uint64_t{0}) |
+                           (LimiteApresMidi_ != 0 ? TCleSommes::ApresMidi : std::uint64_t{0}) |
+                           (LimiteJour_ != 0 ? TCleSommes::Jour : std::uint64_t{0}),
                        c.JourEvalue,
-                       LimiteMatin_ != 0,
-                       LimiteApresMidi_ != 0,
-                       LimiteJour_ != 0,
                        g.NombreJours,
                        g.PlacesParJour,
                        g.PlacesParSemaine,
@@ -713,7 +718,7 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   const std::uint64_t version = m.VersionRessource(c.Genre, c.Ressource);
   // The key is compared once: the sums followed since ask it again when the
   // version alone has moved.
-  const bool memeCle = gardees.Connues && gardees.Cle == cle;
+  const bool memeCle = gardees.Connues && MemeCle(gardees.Cle, cle);
   bool valables = memeCle && gardees.Version == version;
   // The half-day bounds a course's parts are split by, day by day, and the
   // week each week is paired with. Without a limit of a half-day a course
@@ -739,14 +744,14 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   if (!valables && unePlace && c.JourEvalue >= 0 && c.JourEvalue < g.NombreJours &&
       entiere.Connues && entiere.Version == version) {
     TCleSommes cleEntiere = cle;
-    cleEntiere.UnePlace = false;
+    cleEntiere.Drapeaux &= ~TCleSommes::UnePlace;
     cleEntiere.JourEvalue = entiere.Cle.JourEvalue;
     // By week, the pair, then the two bounds of each day when they are read.
     const std::size_t parJour = bornesLues ? 2 : 0;
     const std::size_t pas = 1 + parJour * static_cast<std::size_t>(g.NombreJours);
     const std::size_t pasJour = 1 + parJour;
     const std::size_t semainesBornes = Bornes_.size() / pasJour;
-    reduites = entiere.Cle == cleEntiere && Bornes_.size() == pasJour * semainesBornes &&
+    reduites = MemeCle(entiere.Cle, cleEntiere) && Bornes_.size() == pasJour * semainesBornes &&
                entiere.Bornes.size() == pas * semainesBornes;
     const auto jour = static_cast<std::size_t>(c.JourEvalue);
     for (std::size_t i = 0; reduites && i < semainesBornes; ++i)
@@ -827,6 +832,9 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
         for (std::size_t k = 0; k < gardees.Tenus.size(); ++k)
           gardees.RangsTenus.emplace_back(gardees.Tenus[k], static_cast<std::uint32_t>(k));
         std::sort(gardees.RangsTenus.begin(), gardees.RangsTenus.end());
+        gardees.EnfantsSuivis =
+            std::any_of(gardees.Tenus.begin(), gardees.Tenus.end(),
+                        [&](std::uint32_t x) { return m.Parente[x] == CoursFils; });
         gardees.Structure = cle.Structure;
         gardees.Suivis = true;
       }
@@ -891,6 +899,14 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   // Counted again, they are the same.
   PlageSommes_ = plage;
 #endif
+}
+
+bool TContrainteCumulDemiJournee::MemeCle(const TCleSommes& a, const TCleSommes& b) {
+  static_assert(std::has_unique_object_representations_v<TCleSommes>,
+                "a key of the day sums is its words alone, with no padding between them");
+  const bool memes = std::memcmp(&a, &b, sizeof(TCleSommes)) == 0;
+  ZEM_ASSERT(memes == (a == b));
+  return memes;
 }
 
 TContrainteCumulDemiJournee::TEtatSuivi TContrainteCumulDemiJournee::EtatTenu(
@@ -975,15 +991,37 @@ void TContrainteCumulDemiJournee::RetirerCoursEvalue(const TSommesGardees& garde
              gardees.EtatsTenus.size() == gardees.Tenus.size());
   ParJour_ = true;
   // Only the courses the sums follow add to them (no parent, no course of
-  // another status): the walk keeps the same.
-  const auto retirer = [&](std::uint32_t x) __attribute__((always_inline)) {
+  // another status): the walk keeps the same. A course not placed adds
+  // nothing, and its state kept is its state now: most often the evaluated
+  // course is not placed, and is not looked for.
+  const auto etatSuivi = [&](std::uint32_t x) __attribute__((always_inline)) {
     const auto rang = std::lower_bound(gardees.RangsTenus.begin(), gardees.RangsTenus.end(),
                                        std::pair<std::uint32_t, std::uint32_t>{x, 0});
-    if (rang == gardees.RangsTenus.end() || rang->first != x) return;
-    AjouterEtatTenu(x, gardees.EtatsTenus[rang->second], semaines, -1);
+    return rang != gardees.RangsTenus.end() && rang->first == x
+               ? &gardees.EtatsTenus[rang->second]
+               : nullptr;
+  };
+  const auto retirer = [&](std::uint32_t x) __attribute__((always_inline)) {
+    if (!EstEtatPlace(m.Etat[x])) {
+      ZEM_ASSERT_MSG(etatSuivi(x) == nullptr || !EstEtatPlace(etatSuivi(x)->Etat.Etat),
+                     "a course not placed is kept not placed in the sums, and adds nothing");
+      return;
+    }
+    const TEtatSuivi* etat = etatSuivi(x);
+    if (etat != nullptr) AjouterEtatTenu(x, *etat, semaines, -1);
   };
   retirer(c.Cours);
-  for (const std::uint32_t f : m.Enfants(c.Cours)) retirer(f);
+  // Only a child the sums follow can add to them: the children are not
+  // looked up for a resource that holds none.
+  if (gardees.EnfantsSuivis) {
+    for (const std::uint32_t f : m.Enfants(c.Cours)) retirer(f);
+  } else {
+#ifdef ZEM_ASSERTIONS
+    for (const std::uint32_t f : m.Enfants(c.Cours))
+      ZEM_ASSERT_MSG(etatSuivi(f) == nullptr,
+                     "a resource none of whose followed courses is a child follows none of them");
+#endif
+  }
   ParJour_ = false;
   CoursLie = 0;
   LienLie = 0;

@@ -222,20 +222,22 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // By evaluated week then day, as the marking by day's cells: those that
   // refuse some start, and the places of their day refused. The same cells
   // by day then evaluated week (day times the evaluated weeks plus the
-  // week's rank), in the order they are marked, and the week of each rank.
+  // week's rank), in the order they are marked, and the week of each rank
+  // with its rank in the values marked.
   struct TMarquesDesSommes {
     std::uint64_t Cellules = 0;
     std::array<std::uint64_t, 64> Refusees{};
     std::uint64_t Ordre = 0;
     std::array<int, 64> Semaines{};
+    std::array<int, 64> RangsValeurs{};
   };
   TMarquesDesSommes MarquesDesSommes_;
   // By evaluated week, while the marks of two weeks of a fortnight are
   // foreseen, the course's part of a day there.
   std::array<std::int32_t, 64> PartiesDesPaires_{};
-  // Each day of MarquesDesSommes_ given to marquer(week, first place of the
-  // day, places refused) in the marking by day's order: day after day, then
-  // week after week.
+  // Each day of MarquesDesSommes_ given to marquer(week, its rank in the
+  // values marked, first place of the day, places refused) in the marking by
+  // day's order: day after day, then week after week.
   template <class Marquer>
   void ParcourirMarquesDesSommes(Marquer&& marquer) const;
   // The reason a daily maximum's refusals are marked with, for a rule that
@@ -303,15 +305,19 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // all of it is the same, so are the sums (each course adds its own part,
   // whatever the others); the evaluated course's part is then taken off
   // them.
+  // Asked at every application of a daily maximum, so made of words alone,
+  // with no padding, that compare at once (MemeCle): the evaluation at one
+  // place and the limits set are bits of Drapeaux.
   struct TCleSommes {
+    static constexpr std::uint64_t UnePlace = 1;
+    static constexpr std::uint64_t Matin = 2;
+    static constexpr std::uint64_t ApresMidi = 4;
+    static constexpr std::uint64_t Jour = 8;
     std::uint64_t Structure = 0;
     TSemaines Semaines = 0;
     TSemaines SemainesIndex = 0;
-    bool UnePlace = false;
-    int JourEvalue = 0;
-    bool Matin = false;
-    bool ApresMidi = false;
-    bool Jour = false;
+    std::uint64_t Drapeaux = 0;
+    std::int32_t JourEvalue = 0;
     std::int32_t NombreJours = 0;
     std::int32_t PlacesParJour = 0;
     std::int32_t PlacesParSemaine = 0;
@@ -319,6 +325,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     std::int32_t FinDemiPension = 0;
     friend bool operator==(const TCleSommes&, const TCleSommes&) = default;
   };
+  static bool MemeCle(const TCleSommes& a, const TCleSommes& b);
   struct TSommesGardees {
     bool Connues = false;
     TCleSommes Cle;
@@ -350,10 +357,15 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     // The followed courses by number, each with its rank in Tenus: the
     // evaluated course's part is read from its state there.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> RangsTenus;
+    // Whether one of them is a child (the evaluated course's children are
+    // looked for only then).
+    bool EnfantsSuivis = false;
   };
   // What a course adds to the sums depends on, as it stands, its links to
-  // the resource given.
-  TEtatSuivi EtatTenu(std::uint32_t cours, std::span<const std::uint32_t> liens) const;
+  // the resource given. Inline: read for every followed course whose
+  // version moved, most of which stand as they were.
+  [[gnu::always_inline]] inline TEtatSuivi EtatTenu(std::uint32_t cours,
+                                                    std::span<const std::uint32_t> liens) const;
   // The links to the resource of the followed course k.
   static std::span<const std::uint32_t> LiensTenus(const TSommesGardees& gardees, std::size_t k) {
     return std::span<const std::uint32_t>{gardees.LiensTenus}.subspan(
