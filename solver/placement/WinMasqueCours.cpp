@@ -40,7 +40,7 @@ void TMasqueCours::Construire(const TModelePlacement& modele, const TIndexSemain
   EstPere_ = false;
   PereHebdomadaire_ = false;
   Vide_ = true;
-  SemainesDecalage_.clear();
+  DecalagesAuDela_.clear();
   NombreRessources_.clear();
   CoursOccupant_.clear();
   // Every indexed week reads as empty, even in the mask of no course.
@@ -54,7 +54,8 @@ void TMasqueCours::Construire(const TModelePlacement& modele, const TIndexSemain
   NombreDecalages_ = decalageUnique ? 1 : std::max(modele.Duree[cours], 0);
   const auto k = static_cast<std::size_t>(index.Nombre());
   const auto n = static_cast<std::size_t>(NombreDecalages_);
-  SemainesDecalage_.assign(n, 0);
+  DecalagesEnPlace_.fill(0);
+  if (NombreDecalages_ > DecalagesEnPlace) DecalagesAuDela_.assign(n, 0);
   NombreRessources_.assign(n * k, 0);
   CoursOccupant_.assign(n * k, 0);
   TSemaineMasque* const parSemaine = ParSemaine();
@@ -119,7 +120,7 @@ void TMasqueCours::AjouterLien(const TModelePlacement& modele, std::uint32_t lie
 void TMasqueCours::AjouterOccupation(TSemaines semaines, int decalage, std::int32_t poids,
                                      std::uint32_t cours) {
   if (semaines == 0 || cours == 0) return;
-  TSemaines& occupees = SemainesDecalage_[static_cast<std::size_t>(decalage)];
+  TSemaines& occupees = SemainesDecalages()[decalage];
   TSemaineMasque* const parSemaine = ParSemaine();
   Index_.PourChaque(semaines, [&](int w, int rang) {
     TSemaineMasque& x = parSemaine[rang];
@@ -140,7 +141,8 @@ bool TMasqueCours::MemeContenu(const TMasqueCours& autre) const {
          GenreRetenu_ == autre.GenreRetenu_ && NombreDecalages_ == autre.NombreDecalages_ &&
          Semaines_ == autre.Semaines_ && EstPere_ == autre.EstPere_ &&
          PereHebdomadaire_ == autre.PereHebdomadaire_ && Index_ == autre.Index_ &&
-         SemainesDecalage_ == autre.SemainesDecalage_ &&
+         std::equal(SemainesDecalages(), SemainesDecalages() + NombreDecalages_,
+                    autre.SemainesDecalages()) &&
          NombreRessources_ == autre.NombreRessources_ && CoursOccupant_ == autre.CoursOccupant_ &&
          std::equal(ParSemaine(), ParSemaine() + Index_.Nombre(), autre.ParSemaine());
 }
@@ -168,16 +170,18 @@ std::uint32_t TMasqueCours::Cours(int semaine, int decalage) const {
 
 void TMasqueCours::PlacesOccupees(int semaine, int premierePlace, TEnsemble256& places) const {
   places = TEnsemble256{};
+  const TSemaines* const decalages = SemainesDecalages();
   for (std::int32_t i = 0; i < NombreDecalages_; ++i)
-    if (Hebdo::Contient(SemainesDecalage_[static_cast<std::size_t>(i)], semaine))
+    if (Hebdo::Contient(decalages[i], semaine))
       Ensemble256::Inclure(places, premierePlace + i);
 }
 
 std::uint64_t TMasqueCours::MotifSemaine(int semaine) const {
   std::uint64_t motif = 0;
   const std::int32_t n = std::min(NombreDecalages_, 64);
+  const TSemaines* const decalages = SemainesDecalages();
   for (std::int32_t i = 0; i < n; ++i)
-    if (Hebdo::Contient(SemainesDecalage_[static_cast<std::size_t>(i)], semaine))
+    if (Hebdo::Contient(decalages[i], semaine))
       motif |= std::uint64_t{1} << i;
   return motif;
 }

@@ -65,7 +65,7 @@ class TMasqueCours {
   // The occupied weeks of an offset (empty outside the mask).
   TSemaines Semaines(int decalage) const {
     return decalage >= 0 && decalage < NombreDecalages_
-               ? SemainesDecalage_[static_cast<std::size_t>(decalage)]
+               ? SemainesDecalages()[decalage]
                : 0;
   }
   std::int32_t NombreRessources(int semaine, int decalage) const;
@@ -120,6 +120,17 @@ class TMasqueCours {
     return Index_.Nombre() <= static_cast<int>(SemainesEnPlace) ? SemainesEnPlace_.data()
                                                                  : SemainesAuDela_.data();
   }
+  // The offsets of a course of a few places are held in the mask itself as
+  // well.
+  static constexpr std::int32_t DecalagesEnPlace = 4;
+  TSemaines* SemainesDecalages() {
+    return NombreDecalages_ <= DecalagesEnPlace ? DecalagesEnPlace_.data()
+                                                : DecalagesAuDela_.data();
+  }
+  const TSemaines* SemainesDecalages() const {
+    return NombreDecalages_ <= DecalagesEnPlace ? DecalagesEnPlace_.data()
+                                                : DecalagesAuDela_.data();
+  }
   const TSemaineMasque& LireSemaine(int semaine) const {
     const int k = Index_.Rang(semaine);
     return k >= 0 ? ParSemaine()[k] : SemaineVide;
@@ -143,11 +154,13 @@ class TMasqueCours {
   bool EstPere_ = false;
   bool PereHebdomadaire_ = false;
   TSemaines Semaines_ = 0;
+  // Per offset, its occupied weeks, here for a few offsets, else beyond.
+  std::array<TSemaines, DecalagesEnPlace> DecalagesEnPlace_{};
   // Per indexed week, here for an index of a few weeks, else beyond.
   std::array<TSemaineMasque, SemainesEnPlace> SemainesEnPlace_{};
-  // Per offset: its occupied weeks; per offset and indexed week: the count
-  // of resources and the occupying course.
-  std::vector<TSemaines> SemainesDecalage_;
+  std::vector<TSemaines> DecalagesAuDela_;
+  // Per offset and indexed week: the count of resources and the occupying
+  // course.
   std::uint64_t Construction_ = 0;
   std::uint32_t CoursMasque_ = 0;
   std::uint32_t RessourceRetenue_ = 0;
