@@ -40,28 +40,26 @@ void TMasqueCours::Construire(const TModelePlacement& modele, const TIndexSemain
   EstPere_ = false;
   PereHebdomadaire_ = false;
   Vide_ = true;
-  SemainesDecalage_.clear();
+  DecalagesAuDela_.clear();
   NombreRessources_.clear();
   CoursOccupant_.clear();
-  PoidsSemaine_.clear();
-  OccupationsSemaine_.clear();
-  PremierDecalage_.clear();
-  DernierDecalage_.clear();
+  // Every indexed week reads as empty, even in the mask of no course.
+  SemainesEnPlace_.fill({});
+  if (index.Nombre() > static_cast<int>(SemainesEnPlace))
+    SemainesAuDela_.assign(static_cast<std::size_t>(index.Nombre()), {});
+  else
+    SemainesAuDela_.clear();
   if (!modele.EstCours(cours)) return;
 
   NombreDecalages_ = decalageUnique ? 1 : std::max(modele.Duree[cours], 0);
   const auto k = static_cast<std::size_t>(index.Nombre());
   const auto n = static_cast<std::size_t>(NombreDecalages_);
-  SemainesDecalage_.assign(n, 0);
+  DecalagesEnPlace_.fill(0);
+  if (NombreDecalages_ > DecalagesEnPlace) DecalagesAuDela_.assign(n, 0);
   NombreRessources_.assign(n * k, 0);
   CoursOccupant_.assign(n * k, 0);
-  PoidsSemaine_.assign(k, 0);
-  OccupationsSemaine_.assign(k, 0);
-  PremierDecalage_.assign(k, 0);
-  DernierDecalage_.assign(k, 0);
-  index.PourChaque(semaines, [&](int, int rang) {
-    PremierDecalage_[static_cast<std::size_t>(rang)] = NombreDecalages_;
-  });
+  TSemaineMasque* const parSemaine = ParSemaine();
+  index.PourChaque(semaines, [&](int, int rang) { parSemaine[rang].Premier = NombreDecalages_; });
 
   Semaines_ = semaines & modele.DomainePotentiel[cours];
   if (Semaines_ == 0) return;
@@ -122,16 +120,16 @@ void TMasqueCours::AjouterLien(const TModelePlacement& modele, std::uint32_t lie
 void TMasqueCours::AjouterOccupation(TSemaines semaines, int decalage, std::int32_t poids,
                                      std::uint32_t cours) {
   if (semaines == 0 || cours == 0) return;
-  TSemaines& occupees = SemainesDecalage_[static_cast<std::size_t>(decalage)];
+  TSemaines& occupees = SemainesDecalages()[decalage];
+  TSemaineMasque* const parSemaine = ParSemaine();
   Index_.PourChaque(semaines, [&](int w, int rang) {
-    const auto r = static_cast<std::size_t>(rang);
-    if (!Hebdo::Contient(occupees, w))
-      OccupationsSemaine_[r] = ValeurPlace::Ajouter(OccupationsSemaine_[r], 1);
-    PoidsSemaine_[r] = ValeurPlace::Ajouter(PoidsSemaine_[r], poids);
+    TSemaineMasque& x = parSemaine[rang];
+    if (!Hebdo::Contient(occupees, w)) x.Occupations = ValeurPlace::Ajouter(x.Occupations, 1);
+    x.Poids = ValeurPlace::Ajouter(x.Poids, poids);
     std::uint32_t& occupant = CoursOccupant_[Cellule(decalage, rang)];
     occupant = occupant != 0 && occupant != cours ? PlusieursCours : cours;
-    PremierDecalage_[r] = std::min(PremierDecalage_[r], decalage);
-    DernierDecalage_[r] = std::max(DernierDecalage_[r], decalage);
+    x.Premier = std::min(x.Premier, decalage);
+    x.Dernier = std::max(x.Dernier, decalage);
   });
   occupees |= semaines;
   Vide_ = false;
@@ -143,10 +141,10 @@ bool TMasqueCours::MemeContenu(const TMasqueCours& autre) const {
          GenreRetenu_ == autre.GenreRetenu_ && NombreDecalages_ == autre.NombreDecalages_ &&
          Semaines_ == autre.Semaines_ && EstPere_ == autre.EstPere_ &&
          PereHebdomadaire_ == autre.PereHebdomadaire_ && Index_ == autre.Index_ &&
-         SemainesDecalage_ == autre.SemainesDecalage_ &&
+         std::equal(SemainesDecalages(), SemainesDecalages() + NombreDecalages_,
+                    autre.SemainesDecalages()) &&
          NombreRessources_ == autre.NombreRessources_ && CoursOccupant_ == autre.CoursOccupant_ &&
-         PoidsSemaine_ == autre.PoidsSemaine_ && OccupationsSemaine_ == autre.OccupationsSemaine_ &&
-         PremierDecalage_ == autre.PremierDecalage_ && DernierDecalage_ == autre.DernierDecalage_;
+         std::equal(ParSemaine(), ParSemaine() + Index_.Nombre(), autre.ParSemaine());
 }
 
 std::int32_t TMasqueCours::NombreRessources(int semaine, int decalage) const {
@@ -172,16 +170,18 @@ std::uint32_t TMasqueCours::Cours(int semaine, int decalage) const {
 
 void TMasqueCours::PlacesOccupees(int semaine, int premierePlace, TEnsemble256& places) const {
   places = TEnsemble256{};
+  const TSemaines* const decalages = SemainesDecalages();
   for (std::int32_t i = 0; i < NombreDecalages_; ++i)
-    if (Hebdo::Contient(SemainesDecalage_[static_cast<std::size_t>(i)], semaine))
+    if (Hebdo::Contient(decalages[i], semaine))
       Ensemble256::Inclure(places, premierePlace + i);
 }
 
 std::uint64_t TMasqueCours::MotifSemaine(int semaine) const {
   std::uint64_t motif = 0;
   const std::int32_t n = std::min(NombreDecalages_, 64);
+  const TSemaines* const decalages = SemainesDecalages();
   for (std::int32_t i = 0; i < n; ++i)
-    if (Hebdo::Contient(SemainesDecalage_[static_cast<std::size_t>(i)], semaine))
+    if (Hebdo::Contient(decalages[i], semaine))
       motif |= std::uint64_t{1} << i;
   return motif;
 }

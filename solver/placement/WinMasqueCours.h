@@ -13,6 +13,7 @@
 // A mask is built again for every resource of every evaluation: Construire
 // refills it in the memory it already holds.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -64,7 +65,7 @@ class TMasqueCours {
   // The occupied weeks of an offset (empty outside the mask).
   TSemaines Semaines(int decalage) const {
     return decalage >= 0 && decalage < NombreDecalages_
-               ? SemainesDecalage_[static_cast<std::size_t>(decalage)]
+               ? SemainesDecalages()[decalage]
                : 0;
   }
   std::int32_t NombreRessources(int semaine, int decalage) const;
@@ -81,12 +82,10 @@ class TMasqueCours {
   // Bit i for every offset i below 64 occupied in the week: the places of a
   // start q within a day of 64 places are this word shifted by q.
   std::uint64_t MotifSemaine(int semaine) const;
-  std::int32_t PoidsSemaine(int semaine) const { return LireSemaine(PoidsSemaine_, semaine); }
-  std::int32_t OccupationsSemaine(int semaine) const {
-    return LireSemaine(OccupationsSemaine_, semaine);
-  }
-  std::int32_t PremierDecalage(int semaine) const { return LireSemaine(PremierDecalage_, semaine); }
-  std::int32_t DernierDecalage(int semaine) const { return LireSemaine(DernierDecalage_, semaine); }
+  std::int32_t PoidsSemaine(int semaine) const { return LireSemaine(semaine).Poids; }
+  std::int32_t OccupationsSemaine(int semaine) const { return LireSemaine(semaine).Occupations; }
+  std::int32_t PremierDecalage(int semaine) const { return LireSemaine(semaine).Premier; }
+  std::int32_t DernierDecalage(int semaine) const { return LireSemaine(semaine).Dernier; }
   // The week's number of offsets occupied, first and last, its cell looked
   // up once.
   struct TBornesSemaine {
@@ -95,16 +94,46 @@ class TMasqueCours {
     std::int32_t Dernier = 0;
   };
   TBornesSemaine BornesSemaine(int semaine) const {
-    const int k = Index_.Rang(semaine);
-    if (k < 0) return {};
-    const auto i = static_cast<std::size_t>(k);
-    return {OccupationsSemaine_[i], PremierDecalage_[i], DernierDecalage_[i]};
+    const TSemaineMasque& x = LireSemaine(semaine);
+    return {x.Occupations, x.Premier, x.Dernier};
   }
 
  private:
-  std::int32_t LireSemaine(const std::vector<std::int32_t>& v, int semaine) const {
+  // What the mask holds of an indexed week, read together (all 0 when made
+  // with {}).
+  struct TSemaineMasque {
+    std::int32_t Poids;
+    std::int32_t Occupations;
+    std::int32_t Premier;
+    std::int32_t Dernier;
+    friend bool operator==(const TSemaineMasque&, const TSemaineMasque&) = default;
+  };
+  // The weeks of an index of a few weeks (most often one, or weeks A and B)
+  // are held in the mask itself, next to what a rule reads first of it.
+  static constexpr std::size_t SemainesEnPlace = 2;
+  static constexpr TSemaineMasque SemaineVide{0, 0, 0, 0};
+  TSemaineMasque* ParSemaine() {
+    return Index_.Nombre() <= static_cast<int>(SemainesEnPlace) ? SemainesEnPlace_.data()
+                                                                 : SemainesAuDela_.data();
+  }
+  const TSemaineMasque* ParSemaine() const {
+    return Index_.Nombre() <= static_cast<int>(SemainesEnPlace) ? SemainesEnPlace_.data()
+                                                                 : SemainesAuDela_.data();
+  }
+  // The offsets of a course of a few places are held in the mask itself as
+  // well.
+  static constexpr std::int32_t DecalagesEnPlace = 4;
+  TSemaines* SemainesDecalages() {
+    return NombreDecalages_ <= DecalagesEnPlace ? DecalagesEnPlace_.data()
+                                                : DecalagesAuDela_.data();
+  }
+  const TSemaines* SemainesDecalages() const {
+    return NombreDecalages_ <= DecalagesEnPlace ? DecalagesEnPlace_.data()
+                                                : DecalagesAuDela_.data();
+  }
+  const TSemaineMasque& LireSemaine(int semaine) const {
     const int k = Index_.Rang(semaine);
-    return k >= 0 ? v[static_cast<std::size_t>(k)] : 0;
+    return k >= 0 ? ParSemaine()[k] : SemaineVide;
   }
   std::size_t Cellule(int decalage, int rang) const {
     return static_cast<std::size_t>(decalage) * static_cast<std::size_t>(Index_.Nombre()) +
@@ -116,17 +145,22 @@ class TMasqueCours {
   void AjouterOccupation(TSemaines semaines, int decalage, std::int32_t poids, std::uint32_t cours);
 
   // What a rule reads first of a mask kept for a course, together at its
-  // start: a mask is met cold, one of many, and its emptiness and its
-  // offsets' weeks were read from two lines of the memory's cache.
+  // start: a mask is met cold, one of many, and its emptiness, its weeks'
+  // bounds and its offsets' weeks were read from lines of the memory's
+  // cache of their own.
   std::int32_t NombreDecalages_ = 0;
   // No offset occupied in any week, kept as the offsets are filled.
   bool Vide_ = true;
   bool EstPere_ = false;
   bool PereHebdomadaire_ = false;
   TSemaines Semaines_ = 0;
-  // Per offset: its occupied weeks; per offset and indexed week: the count
-  // of resources and the occupying course.
-  std::vector<TSemaines> SemainesDecalage_;
+  // Per offset, its occupied weeks, here for a few offsets, else beyond.
+  std::array<TSemaines, DecalagesEnPlace> DecalagesEnPlace_{};
+  // Per indexed week, here for an index of a few weeks, else beyond.
+  std::array<TSemaineMasque, SemainesEnPlace> SemainesEnPlace_{};
+  std::vector<TSemaines> DecalagesAuDela_;
+  // Per offset and indexed week: the count of resources and the occupying
+  // course.
   std::uint64_t Construction_ = 0;
   std::uint32_t CoursMasque_ = 0;
   std::uint32_t RessourceRetenue_ = 0;
@@ -136,11 +170,7 @@ class TMasqueCours {
   TIndexSemaines Index_;
   std::vector<std::int32_t> NombreRessources_;
   std::vector<std::uint32_t> CoursOccupant_;
-  // Per indexed week.
-  std::vector<std::int32_t> PoidsSemaine_;
-  std::vector<std::int32_t> OccupationsSemaine_;
-  std::vector<std::int32_t> PremierDecalage_;
-  std::vector<std::int32_t> DernierDecalage_;
+  std::vector<TSemaineMasque> SemainesAuDela_;
 };
 
 }  // namespace zem

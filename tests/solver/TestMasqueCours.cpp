@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -328,6 +329,74 @@ TEST(TMasqueCours, BuildingAgainReusesTheMask) {
   EXPECT_EQ(masque.PoidsSemaine(1), 0);
   EXPECT_EQ(masque.Cours(1, 0), 0u);
   EXPECT_EQ(masque.Cours(2, 0), c);
+}
+
+// A mask built again in one object under indexes of a few weeks and of many,
+// for courses of a few offsets and of many, in turn, and a copy of it, read
+// in every week and at every offset what a mask built afresh reads: a parent
+// whose child holds offset 1 in weeks 1 and 2 with a weight of 4, a course
+// of two places in weeks 2 and 3, and one of six places in week 3.
+TEST(TMasqueCours, EveryIndexReadsTheWeeksOfTheMaskBuiltLast) {
+  TModelePlacement m = ModeleDeTest();
+  const std::uint32_t p = m.AjouterCours({.Duree = 3, .Parente = CoursParent});
+  const std::uint32_t f =
+      m.AjouterCours({.Duree = 1, .Parente = CoursFils, .CoursPere = p, .Place = 1});
+  const std::uint32_t c = m.AjouterCours({.Duree = 2});
+  const std::uint32_t l = m.AjouterCours({.Duree = 6});
+  m.AjouterLien(f, GenreClasse, 1, S({1, 2}), 4);
+  m.AjouterLien(c, GenreClasse, 1, S({2, 3}), 2);
+  m.AjouterLien(l, GenreProfesseur, 1, S({3}));
+  m.Indexer();
+  const std::vector<TIndexSemaines> index{TIndexSemaines(S({2})), TIndexSemaines(S({1, 2})),
+                                          TIndexSemaines(S({1, 2, 3})), Annee,
+                                          TIndexSemaines(S({2, 3}))};
+  const auto memes = [](const TMasqueCours& a, const TMasqueCours& b, const std::string& nom) {
+    EXPECT_TRUE(a.MemeContenu(b)) << nom;
+    for (int decalage = -1; decalage <= 7; ++decalage)
+      EXPECT_EQ(a.Semaines(decalage), b.Semaines(decalage)) << nom << " offset " << decalage;
+    for (int semaine = -1; semaine <= 5; ++semaine) {
+      EXPECT_EQ(a.MotifSemaine(semaine), b.MotifSemaine(semaine)) << nom << " " << semaine;
+      EXPECT_EQ(a.PoidsSemaine(semaine), b.PoidsSemaine(semaine)) << nom << " " << semaine;
+      const TMasqueCours::TBornesSemaine x = a.BornesSemaine(semaine);
+      const TMasqueCours::TBornesSemaine y = b.BornesSemaine(semaine);
+      EXPECT_EQ(x.Occupations, y.Occupations) << nom << " " << semaine;
+      EXPECT_EQ(x.Premier, y.Premier) << nom << " " << semaine;
+      EXPECT_EQ(x.Dernier, y.Dernier) << nom << " " << semaine;
+    }
+  };
+  TMasqueCours masque;
+  for (std::size_t i = 0; i < 3 * index.size(); ++i) {
+    const TIndexSemaines& k = index[i % index.size()];
+    const std::uint32_t cours = std::array{p, c, l}[i % 3];
+    const std::string nom = "mask " + std::to_string(i);
+    masque.Construire(m, k, cours, Hebdo::Annee, false);
+    const TMasqueCours neuf(m, k, cours, Hebdo::Annee, false);
+    memes(masque, neuf, nom);
+    const TMasqueCours copie = masque;
+    memes(copie, neuf, nom + ", copied");
+  }
+  // Week 2 as the parent's mask reads it: the child's weight, offset 1 alone.
+  const TMasqueCours parent(m, TIndexSemaines(S({2})), p, Hebdo::Annee, false);
+  EXPECT_EQ(parent.PoidsSemaine(2), 4);
+  EXPECT_EQ(parent.PremierDecalage(2), 1);
+  EXPECT_EQ(parent.DernierDecalage(2), 1);
+  EXPECT_EQ(parent.OccupationsSemaine(3), 0);
+  EXPECT_EQ(parent.Semaines(1), S({1, 2}));
+  const TMasqueCours long_(m, TIndexSemaines(S({3})), l, Hebdo::Annee, false);
+  EXPECT_EQ(long_.Semaines(5), S({3}));
+  EXPECT_EQ(long_.MotifSemaine(3), 0b111111u);
+  // Two masks that differ in the weight of their last week alone hold
+  // different contents, under an index of two weeks as of many.
+  TModelePlacement autre = m;
+  autre.AjouterLien(c, GenreClasse, 2, S({3}), 5);
+  autre.Indexer();
+  for (const TIndexSemaines& k : {TIndexSemaines(S({2, 3})), Annee}) {
+    const TMasqueCours a(m, k, c, Hebdo::Annee, false, GenreProfesseur, 9, 0);
+    const TMasqueCours b(autre, k, c, Hebdo::Annee, false, GenreProfesseur, 9, 0);
+    ASSERT_EQ(a.PoidsSemaine(2), b.PoidsSemaine(2));
+    ASSERT_NE(a.PoidsSemaine(3), b.PoidsSemaine(3));
+    EXPECT_FALSE(a.MemeContenu(b)) << k.Nombre();
+  }
 }
 
 }  // namespace

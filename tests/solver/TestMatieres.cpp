@@ -551,6 +551,38 @@ TEST(TContraintesMatieres, CoursesInTurnMeetTheLinkedCoursesOfTheirOwnPairs) {
   }
 }
 
+// Two classes whose pairs share their first subject: Maths and French never
+// on one day for class 1, Maths and Physics for class 2, French on Monday
+// at 0 for class 1, Physics on Tuesday at 10 for class 2. The Maths course
+// of each class, in turn, meets the linked course of its own pair alone.
+TEST(TContraintesMatieres, ClassesInTurnMeetTheSecondSubjectsOfTheirOwnPairs) {
+  BancRegles b;
+  for (const auto& [classe, autre] : {std::pair{1u, Francais}, {2u, Physique}})
+    for (const auto& [m1, m2] : {std::pair{Maths, autre}, {autre, Maths}})
+      b.m.AjouterContrainteMatiere({.Classe = classe, .Matiere1 = m1, .Matiere2 = m2,
+                                    .Incompatibilite = MatieresMemeJournee});
+  const auto cours = [&](std::uint32_t classe, std::uint32_t matiere, std::int32_t place) {
+    const std::uint32_t c =
+        place < 0 ? b.m.AjouterCours({.Duree = 1, .Matiere = matiere})
+                  : b.m.AjouterCours({.Duree = 1, .Place = place, .Etat = Pose,
+                                      .DomaineCours = Hebdo::Annee, .Matiere = matiere});
+    b.m.AjouterLien(c, GenreClasse, classe, Hebdo::Annee);
+    return c;
+  };
+  cours(1, Francais, 0);
+  cours(2, Physique, 10);
+  const std::uint32_t maths1 = cours(1, Maths, -1);
+  const std::uint32_t maths2 = cours(2, Maths, -1);
+  b.Preparer();
+  for (const std::uint32_t c : {maths1, maths2, maths1, maths2}) {
+    b.Evaluer(c);
+    const bool lundi = c == maths1;
+    const std::string nom = lundi ? "class 1" : "class 2";
+    EXPECT_EQ((b.valeurs->Raisons(3, S({1})) & R({15})) != 0, lundi) << nom;
+    EXPECT_EQ((b.valeurs->Raisons(13, S({1})) & R({15})) != 0, !lundi) << nom;
+  }
+}
+
 // A full evaluation lowers the days it leaves out once for each linked
 // course a pair meets (the children of one parent counting once), down to
 // none and never below: French and Maths never on one day or never on two

@@ -355,8 +355,7 @@ bool TContraintesMatieres::EstActive(TSemaines semaines) const {
 }
 
 void TContraintesMatieres::Retenir(const TRecordsClasse& records, TRetenues& retenues,
-                                   std::vector<TContrainteCoupleMatieres::TTypes>& types,
-                                   std::vector<std::uint32_t>& matieres) const {
+                                   TDefinitions& definitions) const {
   const TContexteContraintesCours& c = ContexteCours();
   const std::span<const TContrainteMatiereModele> liste = records.ParMatiere1;
   retenues.clear();
@@ -394,14 +393,13 @@ void TContraintesMatieres::Retenir(const TRecordsClasse& records, TRetenues& ret
       if (!Contient(c.Matieres, liste[s[j]].Matiere1)) retenir(s[j]);
   }
   // The kinds of each pair are among the records of its first subject.
-  types.clear();
-  matieres.clear();
+  definitions.clear();
   for (const std::pair<std::uint32_t, std::size_t>& r : retenues) {
     const TContrainteMatiereModele& x = liste[r.second];
     const auto [premier, apres] = deLaMatiere(x.Matiere1);
-    types.push_back(TContrainteCoupleMatieres::Types(x, liste.subspan(premier, apres - premier)));
-    matieres.push_back(x.Matiere1);
-    matieres.push_back(x.Matiere2);
+    definitions.push_back(
+        {x.Matiere1, x.Matiere2,
+         TContrainteCoupleMatieres::Types(x, liste.subspan(premier, apres - premier))});
   }
 }
 
@@ -412,10 +410,7 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   const TModelePlacement& m = c.Modele();
   const std::uint32_t classe = c.Genre == GenreClasse ? c.Ressource : m.ClassePartie(c.Ressource);
   TRecordsClasse& records = RecordsClasse(classe, m.ContraintesMatieresDeClasse(classe));
-  const std::span<const TContrainteMatiereModele> liste = records.ParMatiere1;
-  const TRetenues* retenues = &Retenues_;
-  const std::vector<TContrainteCoupleMatieres::TTypes>* types = &TypesRetenus_;
-  const std::vector<std::uint32_t>* matieres = &MatieresRetenues_;
+  const TDefinitions* definitions = &DefinitionsRetenues_;
   if (c.Matieres.size() == 1) {
     // Most courses teach one subject: what it takes is kept with the
     // class's records.
@@ -428,23 +423,21 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
       rangs[matiere] = static_cast<std::uint32_t>(parMatiere.size());
       TRecordsClasse::TRetenuesMatiere& e = parMatiere.back();
       e.Matiere = matiere;
-      Retenir(records, e.Retenues, e.Types, e.Matieres);
+      Retenir(records, Retenues_, e.Definitions);
     }
     const auto it = parMatiere.begin() + (rangs[matiere] - 1);
     ZEM_ASSERT(it->Matiere == matiere);
 #ifdef ZEM_INVARIANTS
-    Retenir(records, Retenues_, TypesRetenus_, MatieresRetenues_);
-    ZEM_ASSERT_MSG(Retenues_ == it->Retenues && MatieresRetenues_ == it->Matieres &&
-                       TypesRetenus_ == it->Types,
-                   "the records kept for a subject of a class are those it takes");
+    Retenir(records, Retenues_, DefinitionsRetenues_);
+    ZEM_ASSERT_MSG(DefinitionsRetenues_ == it->Definitions,
+                   "the pairs kept for a subject of a class are those its records define");
 #endif
-    retenues = &it->Retenues;
-    types = &it->Types;
-    matieres = &it->Matieres;
+    definitions = &it->Definitions;
   } else {
-    Retenir(records, Retenues_, TypesRetenus_, MatieresRetenues_);
+    Retenir(records, Retenues_, DefinitionsRetenues_);
   }
-  NombreCouples_ = retenues->size();
+  const TDefinitions& d = *definitions;
+  NombreCouples_ = d.size();
   while (Couples_.size() < NombreCouples_)
     Couples_.push_back(std::make_unique<TContrainteCoupleMatieres>(Raisons, this));
   // The table reaches every course's subject, so that the walk of the
@@ -460,16 +453,21 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   // subjects as the last evaluation's (the same course evaluated again, or
   // another of the same subject) leave it as it is.
   // Compared in place: most often the same two subjects.
-  const auto memes = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (a[i] != b[i]) return false;
+  const auto memes = [&] {
+    const std::vector<std::uint32_t>& a = MatieresCouples_;
+    if (a.size() != 2 * d.size()) return false;
+    for (std::size_t k = 0; k < d.size(); ++k)
+      if (a[2 * k] != d[k].Matiere1 || a[2 * k + 1] != d[k].Matiere2) return false;
     return true;
   };
-  if (!memes(*matieres, MatieresCouples_)) {
+  if (!memes()) {
     for (const std::uint32_t x : MatieresCouples_)
       if (x != 0) DansCouples_[x] = 0;
-    MatieresCouples_ = *matieres;
+    MatieresCouples_.clear();
+    for (const TDefinitionCouple& x : d) {
+      MatieresCouples_.push_back(x.Matiere1);
+      MatieresCouples_.push_back(x.Matiere2);
+    }
     // The entry of no subject (0) is never set, as DansCouples answers for
     // it: the walk of the linked courses reads it as any other.
     for (const std::uint32_t x : MatieresCouples_) {
@@ -487,8 +485,7 @@ void TContraintesMatieres::PrendreValeursIntermediaires(TValeursPlaces& valeurs,
   RepetesSansEffet_ = true;
   for (std::size_t k = 0; k < NombreCouples_; ++k) {
     TContrainteCoupleMatieres& couple = *Couples_[k];
-    const TContrainteMatiereModele& x = liste[(*retenues)[k].second];
-    couple.Definir(x.Matiere1, x.Matiere2, (*types)[k]);
+    couple.Definir(d[k].Matiere1, d[k].Matiere2, d[k].Types);
     RepetesSansEffet_ = RepetesSansEffet_ && couple.CompteUneFoisLesCoursLies();
     if (!differables || !couple.InactifSansCoursLie())
       couple.PrendreValeursIntermediaires(valeurs, semaines);

@@ -282,13 +282,23 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   // Every pair of the evaluation CompteUneFoisLesCoursLies.
   bool RepetesSansEffet_ = false;
   // The records taken (record number, rank in the class's records), by
-  // record number, the kinds of each one's pair and the pairs' two
-  // subjects, where the course teaches several subjects to the resource
-  // (those of one subject are kept with the class's records).
+  // record number.
   using TRetenues = std::vector<std::pair<std::uint32_t, std::size_t>>;
   TRetenues Retenues_;
-  std::vector<TContrainteCoupleMatieres::TTypes> TypesRetenus_;
-  std::vector<std::uint32_t> MatieresRetenues_;
+  // A pair of the evaluation as its rule is defined from a record taken:
+  // its two subjects and the kinds the class records for it, side by side,
+  // as the evaluation of a class reads them all at once, in the order of
+  // the records taken.
+  struct TDefinitionCouple {
+    std::uint32_t Matiere1 = 0;
+    std::uint32_t Matiere2 = 0;
+    TContrainteCoupleMatieres::TTypes Types;
+    friend bool operator==(const TDefinitionCouple&, const TDefinitionCouple&) = default;
+  };
+  using TDefinitions = std::vector<TDefinitionCouple>;
+  // Those of a course teaching several subjects to the resource (those of
+  // one subject are kept with the class's records).
+  TDefinitions DefinitionsRetenues_;
   // Those the model lists (MatieresPourRessource), or the linked course's
   // own subject alone where the model holds no resource lines: the
   // subjects are those of MatieresLie_.
@@ -326,17 +336,14 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
     // beginning ends them. A subject past the table has none.
     std::vector<std::uint32_t> DebutsMatiere1;
     std::vector<std::uint32_t> DebutsSuccessions;
-    // The records a course teaching one subject to the class or a part of
-    // it takes, their pairs' kinds and the pairs' subjects, in the order
-    // their subjects were first met, found at the subject's first course:
-    // they follow from the records alone, and the courses of a subject are
-    // evaluated again and again. By subject number, its entry's rank plus
-    // one (0, or past the table: none yet).
+    // The pairs a course teaching one subject to the class or a part of
+    // it defines, in the order their subjects were first met, found at the
+    // subject's first course: they follow from the records alone, and the
+    // courses of a subject are evaluated again and again. By subject
+    // number, its entry's rank plus one (0, or past the table: none yet).
     struct TRetenuesMatiere {
       std::uint32_t Matiere = 0;
-      TRetenues Retenues;
-      std::vector<TContrainteCoupleMatieres::TTypes> Types;
-      std::vector<std::uint32_t> Matieres;
+      TDefinitions Definitions;
     };
     std::vector<TRetenuesMatiere> ParMatiere;
     std::vector<std::uint32_t> RangsParMatiere;
@@ -354,11 +361,10 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
                                 std::span<const TContrainteMatiereModele> liste);
   // The records the subjects of the context take of the class's (every
   // record of a first subject, one per second subject, a symmetric kind
-  // between two of them once; the forbidden successions to one), the kinds
-  // of their pairs and the pairs' two subjects.
+  // between two of them once; the forbidden successions to one), and the
+  // pairs they define.
   void Retenir(const TRecordsClasse& records, TRetenues& retenues,
-               std::vector<TContrainteCoupleMatieres::TTypes>& types,
-               std::vector<std::uint32_t>& matieres) const;
+               TDefinitions& definitions) const;
 };
 
 }  // namespace zem
