@@ -324,12 +324,12 @@ const TMasqueCours& TJeuDeContraintesCours::ChercherMasqueCours(
   if (i < n && k.Gardes[i].Structure == structure && k.Gardes[i].Version == version) {
 #ifdef ZEM_INVARIANTS
     construire(VerificationMasque_);
-    ZEM_ASSERT_MSG(VerificationMasque_.MemeContenu(*k.Masques[i]),
+    ZEM_ASSERT_MSG(VerificationMasque_.MemeContenu(*k.Gardes[i].Masque),
                    "a course's mask kept for a resource is the one its fields give");
 #endif
     k.Gardes[i].Emploi = Emploi_;
     k.Suivant = i + 1 < n ? i + 1 : 0;
-    return *k.Masques[i];
+    return *k.Gardes[i].Masque;
   }
   // A mask out of date that a walk under way holds stays as it is; beyond
   // the masks a course keeps, the scratch serves.
@@ -347,16 +347,18 @@ const TMasqueCours& TJeuDeContraintesCours::ChercherMasqueCours(
     g.GenreCompte = genreCompte;
     g.GenreRetenu = genreRetenu;
     g.DecalageUnique = decalageUnique;
-    k.Gardes.push_back(g);
     k.Masques.push_back(std::make_unique<TMasqueCours>());
+    g.Masque = k.Masques.back().get();
+    k.Gardes.push_back(g);
   }
   TMasqueGarde& e = k.Gardes[i];
-  construire(*k.Masques[i]);
+  ZEM_ASSERT(e.Masque == k.Masques[i].get());
+  construire(*e.Masque);
   e.Structure = structure;
   e.Version = version;
   e.Emploi = Emploi_;
   k.Suivant = i + 1 < k.Gardes.size() ? i + 1 : 0;
-  return *k.Masques[i];
+  return *e.Masque;
 }
 
 void TJeuDeContraintesCours::EmpreinteMasque(std::uint32_t cours,
@@ -781,12 +783,12 @@ inline const TMasqueCours& TJeuDeContraintesCours::MasqueCours(
         VerificationMasque_.Construire(m, ContexteCours().Index(), cours, semaines, decalageUnique,
                                        genreCompte, ressourceComptee, genreRetenu,
                                        ressourceRetenue);
-        ZEM_ASSERT_MSG(VerificationMasque_.MemeContenu(*k.Masques[x]),
+        ZEM_ASSERT_MSG(g.Masque == k.Masques[x].get() && VerificationMasque_.MemeContenu(*g.Masque),
                        "a course's mask kept for a resource is the one its fields give");
 #endif
         g.Emploi = Emploi_;
         k.Suivant = x + 1 < n ? x + 1 : 0;
-        return *k.Masques[x];
+        return *g.Masque;
       }
     }
   }
@@ -1759,11 +1761,18 @@ void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines, TMaxLiensGard
     m.MatieresPourRessource(c.Cours, c.Genre, c.Ressource, garde->Matieres, semaines);
     garde->MatieresStructure = structure;
     garde->MatieresVersion = version;
+    const std::size_t nombre = garde->Matieres.size();
+    garde->NombreMatieres = static_cast<std::uint8_t>(std::min(nombre, MatieresEnPlace + 1));
+    if (nombre <= MatieresEnPlace)
+      std::copy(garde->Matieres.begin(), garde->Matieres.end(), garde->EnPlace.begin());
   }
   // Most courses teach one subject to each of their resources: the list
   // of the last resource is most often as long, and is then written in
-  // place; else copied one by one.
-  const std::vector<std::uint32_t>& matieres = garde->Matieres;
+  // place; else copied one by one. Few, they are read from the record.
+  const std::span<const std::uint32_t> matieres =
+      garde->NombreMatieres <= MatieresEnPlace
+          ? std::span<const std::uint32_t>(garde->EnPlace.data(), garde->NombreMatieres)
+          : std::span<const std::uint32_t>(garde->Matieres);
   if (c.Matieres.size() == matieres.size()) {
     for (std::size_t i = 0; i < matieres.size(); ++i) c.Matieres[i] = matieres[i];
   } else {
