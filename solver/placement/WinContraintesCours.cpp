@@ -1183,20 +1183,21 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
           for (const TCousinPlace& e : gardes) {
             const TSemaines w = e.SemainesLien & semaines;
             if (w == 0) continue;
-            if (e.Cours == evalue || (e.Parente == CoursFils && e.CoursPere == evalue)) {
+            if (e.Prepare.Cours == evalue || (e.Parente == CoursFils && e.CoursPere == evalue)) {
               Exclus_.push_back(&e);
               continue;
             }
-            const TSemaines v = w & e.Domaine;
+            const TSemaines v = semaines & e.Prepare.Semaines;
             if (v == 0) continue;
             *lien++ = e.Lien;
             if constexpr (Preparer) *prepare++ = e.Prepare;
             if constexpr (Marquer)
-              if (e.Place >= 0 && e.Place < c.Geometrie.PlacesParSemaine)
-                jours->MarquerOccupation(e.Place, e.Place + e.Duree - 1, v);
+              if (e.Prepare.Place >= 0 && e.Prepare.Place < c.Geometrie.PlacesParSemaine)
+                jours->MarquerOccupation(e.Prepare.Place, e.Prepare.Place + e.Duree - 1, v);
             if constexpr (Ajouter)
               if (!contexte.ChercherLien(e.Lien))
-                contexte.AjouterLien(e.CoursPere == c.CoursPere ? e.Cours : e.CoursPere, e.Lien);
+                contexte.AjouterLien(e.CoursPere == c.CoursPere ? e.Prepare.Cours : e.CoursPere,
+                                     e.Lien);
           }
           return static_cast<std::size_t>(lien - liensRetenus);
         };
@@ -1243,11 +1244,12 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
           const TJoursRessource& r = Jours_[NombreJours_];
           r.Jours->Preparer(r.Genre, r.Ressource, &EvaluationRessource->OccupationsProfesseurs);
           for (const TCousinPlace& e : gardes) {
-            const TSemaines v = m.LienSemaines[e.Lien] & semaines & e.Domaine;
-            if (v == 0 || e.Cours == c.Cours || (e.Parente == CoursFils && e.CoursPere == c.Cours) ||
-                e.Place < 0 || e.Place >= g.PlacesParSemaine)
+            const TSemaines v = m.LienSemaines[e.Lien] & semaines & e.Prepare.Semaines;
+            if (v == 0 || e.Prepare.Cours == c.Cours ||
+                (e.Parente == CoursFils && e.CoursPere == c.Cours) || e.Prepare.Place < 0 ||
+                e.Prepare.Place >= g.PlacesParSemaine)
               continue;
-            jours->MarquerOccupation(e.Place, e.Place + e.Duree - 1, v);
+            jours->MarquerOccupation(e.Prepare.Place, e.Prepare.Place + e.Duree - 1, v);
           }
           jours->CopierImage(VerificationImage_);
           ZEM_ASSERT_MSG(VerificationImage_ == ImageReprise_,
@@ -1310,12 +1312,12 @@ void TJeuDeContraintesCours::RetenirParcours(TCousinsPlaces& k, TSemaines semain
     if (w == 0) continue;
     const auto rang = static_cast<std::uint32_t>(i);
     std::uint32_t position = TCle::Aucune;
-    if ((w & e.Domaine) != 0) {
+    if ((semaines & e.Prepare.Semaines) != 0) {
       position = n++;
       dernier.Liens[position] = e.Lien;
       if (prepares) dernier.Prepares[position] = e.Prepare;
     }
-    dernier.Cles.push_back({e.Cours, rang, position});
+    dernier.Cles.push_back({e.Prepare.Cours, rang, position});
     if (e.Parente == CoursFils) ClesPeres_.push_back({e.CoursPere, rang, position});
   }
   dernier.Liens.resize(n);
@@ -1380,9 +1382,10 @@ void TJeuDeContraintesCours::ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::T
   sans.Image = k.Image;
   for (const TCousinPlace* e : Exclus_) CompterCousin(k.Comptes, *e, semaines, couvertes, -1);
   for (const TCousinPlace* e : Exclus_) {
-    const TSemaines v = e->SemainesLien & semaines & e->Domaine & couvertes;
-    if (v == 0 || e->Place < 0 || e->Place >= g.PlacesParSemaine) continue;
-    const std::int32_t derniere = std::min(e->Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
+    const TSemaines v = e->Prepare.Semaines & semaines & couvertes;
+    if (v == 0 || e->Prepare.Place < 0 || e->Prepare.Place >= g.PlacesParSemaine) continue;
+    const std::int32_t derniere =
+        std::min(e->Prepare.Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
     // The week's days in the picture, weeks covered in order: the span's
     // weeks are among them, and the walk ends with the last of those.
     std::size_t debut = 0;
@@ -1393,7 +1396,7 @@ void TJeuDeContraintesCours::ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::T
       if ((reste & semaine) == 0) continue;
       reste &= ~semaine;
       const int w = std::countr_zero(c);
-      for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
+      for (int d = e->Prepare.Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
         jours.JourDesOccupations(k.Comptes, w, d, sans.Image[debut + static_cast<std::size_t>(d)]);
     }
   }
@@ -1437,26 +1440,24 @@ TJeuDeContraintesCours::TCousinPlace TJeuDeContraintesCours::LireCousin(std::uin
   const std::uint32_t c = m.LienCours[lien];
   TCousinPlace e;
   e.Lien = lien;
-  e.Cours = c;
+  e.Prepare.Cours = c;
   // A course that does not exist has no weeks.
-  if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) return Prepare(e);
+  if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) return e;
   const std::uint8_t parente = m.Parente[c];
-  return Prepare({lien,
-                  c,
-                  m.CoursPere[c],
-                  m.PlaceCoursExistant(c, parente),
-                  m.Duree[c],
-                  m.DomaineCours[c],
-                  parente,
-                  m.LienSemaines[lien],
-                  {}});
+  e.SemainesLien = m.LienSemaines[lien];
+  e.Prepare.Semaines = e.SemainesLien & m.DomaineCours[c];
+  e.Prepare.Place = m.PlaceCoursExistant(c, parente);
+  e.CoursPere = m.CoursPere[c];
+  e.Duree = m.Duree[c];
+  e.Parente = parente;
+  return e;
 }
 
 inline void TJeuDeContraintesCours::CompterCousin(std::vector<std::uint16_t>& t,
                                                   const TCousinPlace& e, TSemaines semaines,
                                                   TSemaines couvertes, int pas,
                                                   std::array<std::uint8_t, 64>* jours) const {
-  const TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
+  const TSemaines v = e.Prepare.Semaines & semaines & couvertes;
   if (v != 0) CompterPortee(t, e, v, couvertes, pas, jours);
 }
 
@@ -1466,25 +1467,25 @@ void TJeuDeContraintesCours::CompterPortee(std::vector<std::uint16_t>& t, const 
                                            TSemaines v, TSemaines couvertes, int pas,
                                            std::array<std::uint8_t, 64>* jours) const {
   const TGeometrie& g = ContexteCours().Geometrie;
-  if (e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
-  const std::int32_t derniere = std::min(e.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
+  if (e.Prepare.Place < 0 || e.Prepare.Place >= g.PlacesParSemaine) return;
+  const std::int32_t derniere = std::min(e.Prepare.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
   const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
   // The days the span touches, the same in every week: most often the day of
   // its first place alone.
   std::uint8_t masqueJours = 0;
   if (jours != nullptr) {
-    const int premier = e.Place / g.PlacesParJour;
+    const int premier = e.Prepare.Place / g.PlacesParJour;
     const std::int32_t debutJour = premier * g.PlacesParJour;
     const int dernier = derniere >= debutJour && derniere - debutJour < g.PlacesParJour
                             ? premier
                             : derniere / g.PlacesParJour;
     for (int d = premier; d <= dernier; ++d) masqueJours |= static_cast<std::uint8_t>(1u << d);
   }
-  const std::int32_t longueur = derniere - e.Place + 1;
+  const std::int32_t longueur = derniere - e.Prepare.Place + 1;
   const auto ajout = static_cast<std::uint16_t>(pas);
   // The weeks covered in order, each week's counts after the last's: the
   // span's weeks are among them, and the walk ends with the last of those.
-  std::uint16_t* debut = t.data() + e.Place;
+  std::uint16_t* debut = t.data() + e.Prepare.Place;
   for (TSemaines c = couvertes; v != 0; c &= c - 1, debut += parSemaine) {
     const TSemaines semaine = c & (~c + 1);
     if ((v & semaine) == 0) continue;

@@ -706,26 +706,20 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // resource it is linked to, as a change of a link's weeks moves those of
   // the link's resource and course. Each with its link's weeks.
   struct TCousinPlace {
-    std::uint32_t Lien = 0;
-    std::uint32_t Cours = 0;
-    std::uint32_t CoursPere = 0;
-    std::int32_t Place = 0;
-    std::int32_t Duree = 0;
-    TSemaines Domaine = 0;
-    std::uint8_t Parente = 0;
-    TSemaines SemainesLien = 0;
     // The link as a walk prepares it for the rules where no record of the
     // table of linked courses is searched: its course, its weeks within
-    // the course's and its place, worked out as the cousin is read rather
-    // than at each walk.
+    // the course's and the course's place, worked out as the cousin is read
+    // rather than at each walk. A walk reads nothing else of the course's
+    // weeks: they are kept there alone, and a cousin takes 48 bytes, where
+    // the walks meet millions of them.
     TLienPrepare Prepare;
+    TSemaines SemainesLien = 0;
+    std::uint32_t Lien = 0;
+    std::uint32_t CoursPere = 0;
+    std::int32_t Duree = 0;
+    std::uint8_t Parente = 0;
     friend bool operator==(const TCousinPlace&, const TCousinPlace&) = default;
   };
-  // The cousin's prepared link, from its other fields.
-  static TCousinPlace Prepare(TCousinPlace e) {
-    e.Prepare = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
-    return e;
-  }
   // The settings of the base a cousin's marks in the picture of the days
   // read besides its places (the lunch range and the half-board days).
   struct TReglagesImage {
