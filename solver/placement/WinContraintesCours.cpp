@@ -324,12 +324,12 @@ const TMasqueCours& TJeuDeContraintesCours::ChercherMasqueCours(
   if (i < n && k.Gardes[i].Structure == structure && k.Gardes[i].Version == version) {
 #ifdef ZEM_INVARIANTS
     construire(VerificationMasque_);
-    ZEM_ASSERT_MSG(VerificationMasque_.MemeContenu(*k.Masques[i]),
+    ZEM_ASSERT_MSG(VerificationMasque_.MemeContenu(*k.Gardes[i].Masque),
                    "a course's mask kept for a resource is the one its fields give");
 #endif
     k.Gardes[i].Emploi = Emploi_;
     k.Suivant = i + 1 < n ? i + 1 : 0;
-    return *k.Masques[i];
+    return *k.Gardes[i].Masque;
   }
   // A mask out of date that a walk under way holds stays as it is; beyond
   // the masks a course keeps, the scratch serves.
@@ -347,16 +347,18 @@ const TMasqueCours& TJeuDeContraintesCours::ChercherMasqueCours(
     g.GenreCompte = genreCompte;
     g.GenreRetenu = genreRetenu;
     g.DecalageUnique = decalageUnique;
-    k.Gardes.push_back(g);
     k.Masques.push_back(std::make_unique<TMasqueCours>());
+    g.Masque = k.Masques.back().get();
+    k.Gardes.push_back(g);
   }
   TMasqueGarde& e = k.Gardes[i];
-  construire(*k.Masques[i]);
+  ZEM_ASSERT(e.Masque == k.Masques[i].get());
+  construire(*e.Masque);
   e.Structure = structure;
   e.Version = version;
   e.Emploi = Emploi_;
   k.Suivant = i + 1 < k.Gardes.size() ? i + 1 : 0;
-  return *k.Masques[i];
+  return *e.Masque;
 }
 
 void TJeuDeContraintesCours::EmpreinteMasque(std::uint32_t cours,
@@ -781,12 +783,12 @@ inline const TMasqueCours& TJeuDeContraintesCours::MasqueCours(
         VerificationMasque_.Construire(m, ContexteCours().Index(), cours, semaines, decalageUnique,
                                        genreCompte, ressourceComptee, genreRetenu,
                                        ressourceRetenue);
-        ZEM_ASSERT_MSG(VerificationMasque_.MemeContenu(*k.Masques[x]),
+        ZEM_ASSERT_MSG(g.Masque == k.Masques[x].get() && VerificationMasque_.MemeContenu(*g.Masque),
                        "a course's mask kept for a resource is the one its fields give");
 #endif
         g.Emploi = Emploi_;
         k.Suivant = x + 1 < n ? x + 1 : 0;
-        return *k.Masques[x];
+        return *g.Masque;
       }
     }
   }
@@ -1181,20 +1183,21 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
           for (const TCousinPlace& e : gardes) {
             const TSemaines w = e.SemainesLien & semaines;
             if (w == 0) continue;
-            if (e.Cours == evalue || (e.Parente == CoursFils && e.CoursPere == evalue)) {
+            if (e.Prepare.Cours == evalue || (e.Parente == CoursFils && e.CoursPere == evalue)) {
               Exclus_.push_back(&e);
               continue;
             }
-            const TSemaines v = w & e.Domaine;
+            const TSemaines v = semaines & e.Prepare.Semaines;
             if (v == 0) continue;
             *lien++ = e.Lien;
             if constexpr (Preparer) *prepare++ = e.Prepare;
             if constexpr (Marquer)
-              if (e.Place >= 0 && e.Place < c.Geometrie.PlacesParSemaine)
-                jours->MarquerOccupation(e.Place, e.Place + e.Duree - 1, v);
+              if (e.Prepare.Place >= 0 && e.Prepare.Place < c.Geometrie.PlacesParSemaine)
+                jours->MarquerOccupation(e.Prepare.Place, e.Prepare.Place + e.Duree - 1, v);
             if constexpr (Ajouter)
               if (!contexte.ChercherLien(e.Lien))
-                contexte.AjouterLien(e.CoursPere == c.CoursPere ? e.Cours : e.CoursPere, e.Lien);
+                contexte.AjouterLien(e.CoursPere == c.CoursPere ? e.Prepare.Cours : e.CoursPere,
+                                     e.Lien);
           }
           return static_cast<std::size_t>(lien - liensRetenus);
         };
@@ -1241,11 +1244,12 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
           const TJoursRessource& r = Jours_[NombreJours_];
           r.Jours->Preparer(r.Genre, r.Ressource, &EvaluationRessource->OccupationsProfesseurs);
           for (const TCousinPlace& e : gardes) {
-            const TSemaines v = m.LienSemaines[e.Lien] & semaines & e.Domaine;
-            if (v == 0 || e.Cours == c.Cours || (e.Parente == CoursFils && e.CoursPere == c.Cours) ||
-                e.Place < 0 || e.Place >= g.PlacesParSemaine)
+            const TSemaines v = m.LienSemaines[e.Lien] & semaines & e.Prepare.Semaines;
+            if (v == 0 || e.Prepare.Cours == c.Cours ||
+                (e.Parente == CoursFils && e.CoursPere == c.Cours) || e.Prepare.Place < 0 ||
+                e.Prepare.Place >= g.PlacesParSemaine)
               continue;
-            jours->MarquerOccupation(e.Place, e.Place + e.Duree - 1, v);
+            jours->MarquerOccupation(e.Prepare.Place, e.Prepare.Place + e.Duree - 1, v);
           }
           jours->CopierImage(VerificationImage_);
           ZEM_ASSERT_MSG(VerificationImage_ == ImageReprise_,
@@ -1308,12 +1312,12 @@ void TJeuDeContraintesCours::RetenirParcours(TCousinsPlaces& k, TSemaines semain
     if (w == 0) continue;
     const auto rang = static_cast<std::uint32_t>(i);
     std::uint32_t position = TCle::Aucune;
-    if ((w & e.Domaine) != 0) {
+    if ((semaines & e.Prepare.Semaines) != 0) {
       position = n++;
       dernier.Liens[position] = e.Lien;
       if (prepares) dernier.Prepares[position] = e.Prepare;
     }
-    dernier.Cles.push_back({e.Cours, rang, position});
+    dernier.Cles.push_back({e.Prepare.Cours, rang, position});
     if (e.Parente == CoursFils) ClesPeres_.push_back({e.CoursPere, rang, position});
   }
   dernier.Liens.resize(n);
@@ -1378,9 +1382,10 @@ void TJeuDeContraintesCours::ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::T
   sans.Image = k.Image;
   for (const TCousinPlace* e : Exclus_) CompterCousin(k.Comptes, *e, semaines, couvertes, -1);
   for (const TCousinPlace* e : Exclus_) {
-    const TSemaines v = e->SemainesLien & semaines & e->Domaine & couvertes;
-    if (v == 0 || e->Place < 0 || e->Place >= g.PlacesParSemaine) continue;
-    const std::int32_t derniere = std::min(e->Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
+    const TSemaines v = e->Prepare.Semaines & semaines & couvertes;
+    if (v == 0 || e->Prepare.Place < 0 || e->Prepare.Place >= g.PlacesParSemaine) continue;
+    const std::int32_t derniere =
+        std::min(e->Prepare.Place + e->Duree - 1, g.DernierePlaceDeLaSemaine);
     // The week's days in the picture, weeks covered in order: the span's
     // weeks are among them, and the walk ends with the last of those.
     std::size_t debut = 0;
@@ -1391,7 +1396,7 @@ void TJeuDeContraintesCours::ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::T
       if ((reste & semaine) == 0) continue;
       reste &= ~semaine;
       const int w = std::countr_zero(c);
-      for (int d = e->Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
+      for (int d = e->Prepare.Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
         jours.JourDesOccupations(k.Comptes, w, d, sans.Image[debut + static_cast<std::size_t>(d)]);
     }
   }
@@ -1435,26 +1440,24 @@ TJeuDeContraintesCours::TCousinPlace TJeuDeContraintesCours::LireCousin(std::uin
   const std::uint32_t c = m.LienCours[lien];
   TCousinPlace e;
   e.Lien = lien;
-  e.Cours = c;
+  e.Prepare.Cours = c;
   // A course that does not exist has no weeks.
-  if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) return Prepare(e);
+  if (!m.EstCours(c) || !EstEtatPlace(m.Etat[c])) return e;
   const std::uint8_t parente = m.Parente[c];
-  return Prepare({lien,
-                  c,
-                  m.CoursPere[c],
-                  m.PlaceCoursExistant(c, parente),
-                  m.Duree[c],
-                  m.DomaineCours[c],
-                  parente,
-                  m.LienSemaines[lien],
-                  {}});
+  e.SemainesLien = m.LienSemaines[lien];
+  e.Prepare.Semaines = e.SemainesLien & m.DomaineCours[c];
+  e.Prepare.Place = m.PlaceCoursExistant(c, parente);
+  e.CoursPere = m.CoursPere[c];
+  e.Duree = m.Duree[c];
+  e.Parente = parente;
+  return e;
 }
 
 inline void TJeuDeContraintesCours::CompterCousin(std::vector<std::uint16_t>& t,
                                                   const TCousinPlace& e, TSemaines semaines,
                                                   TSemaines couvertes, int pas,
                                                   std::array<std::uint8_t, 64>* jours) const {
-  const TSemaines v = e.SemainesLien & semaines & e.Domaine & couvertes;
+  const TSemaines v = e.Prepare.Semaines & semaines & couvertes;
   if (v != 0) CompterPortee(t, e, v, couvertes, pas, jours);
 }
 
@@ -1464,25 +1467,25 @@ void TJeuDeContraintesCours::CompterPortee(std::vector<std::uint16_t>& t, const 
                                            TSemaines v, TSemaines couvertes, int pas,
                                            std::array<std::uint8_t, 64>* jours) const {
   const TGeometrie& g = ContexteCours().Geometrie;
-  if (e.Place < 0 || e.Place >= g.PlacesParSemaine) return;
-  const std::int32_t derniere = std::min(e.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
+  if (e.Prepare.Place < 0 || e.Prepare.Place >= g.PlacesParSemaine) return;
+  const std::int32_t derniere = std::min(e.Prepare.Place + e.Duree - 1, g.DernierePlaceDeLaSemaine);
   const auto parSemaine = static_cast<std::size_t>(g.PlacesParSemaine);
   // The days the span touches, the same in every week: most often the day of
   // its first place alone.
   std::uint8_t masqueJours = 0;
   if (jours != nullptr) {
-    const int premier = e.Place / g.PlacesParJour;
+    const int premier = e.Prepare.Place / g.PlacesParJour;
     const std::int32_t debutJour = premier * g.PlacesParJour;
     const int dernier = derniere >= debutJour && derniere - debutJour < g.PlacesParJour
                             ? premier
                             : derniere / g.PlacesParJour;
     for (int d = premier; d <= dernier; ++d) masqueJours |= static_cast<std::uint8_t>(1u << d);
   }
-  const std::int32_t longueur = derniere - e.Place + 1;
+  const std::int32_t longueur = derniere - e.Prepare.Place + 1;
   const auto ajout = static_cast<std::uint16_t>(pas);
   // The weeks covered in order, each week's counts after the last's: the
   // span's weeks are among them, and the walk ends with the last of those.
-  std::uint16_t* debut = t.data() + e.Place;
+  std::uint16_t* debut = t.data() + e.Prepare.Place;
   for (TSemaines c = couvertes; v != 0; c &= c - 1, debut += parSemaine) {
     const TSemaines semaine = c & (~c + 1);
     if ((v & semaine) == 0) continue;
@@ -1759,11 +1762,18 @@ void TJeuDeContraintesCours::CollecterMatieres(TSemaines semaines, TMaxLiensGard
     m.MatieresPourRessource(c.Cours, c.Genre, c.Ressource, garde->Matieres, semaines);
     garde->MatieresStructure = structure;
     garde->MatieresVersion = version;
+    const std::size_t nombre = garde->Matieres.size();
+    garde->NombreMatieres = static_cast<std::uint8_t>(std::min(nombre, MatieresEnPlace + 1));
+    if (nombre <= MatieresEnPlace)
+      std::copy(garde->Matieres.begin(), garde->Matieres.end(), garde->EnPlace.begin());
   }
   // Most courses teach one subject to each of their resources: the list
   // of the last resource is most often as long, and is then written in
-  // place; else copied one by one.
-  const std::vector<std::uint32_t>& matieres = garde->Matieres;
+  // place; else copied one by one. Few, they are read from the record.
+  const std::span<const std::uint32_t> matieres =
+      garde->NombreMatieres <= MatieresEnPlace
+          ? std::span<const std::uint32_t>(garde->EnPlace.data(), garde->NombreMatieres)
+          : std::span<const std::uint32_t>(garde->Matieres);
   if (c.Matieres.size() == matieres.size()) {
     for (std::size_t i = 0; i < matieres.size(); ++i) c.Matieres[i] = matieres[i];
   } else {

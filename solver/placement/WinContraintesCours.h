@@ -506,18 +506,29 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
                                      std::uint32_t ressource, TSemaines semaines);
   std::int32_t ChercherNombreMaxLiens(std::uint32_t cours, std::uint8_t genre,
                                       std::uint32_t ressource, TSemaines semaines);
+  // Most courses teach one subject to each of their resources: so many
+  // are kept in the record itself.
+  static constexpr std::size_t MatieresEnPlace = 3;
+  // What every evaluation of the course reads of the record at each of its
+  // resources comes first, in its first 64 bytes, the subjects with it when
+  // they are few: the record is met cold, one of many, and its subjects
+  // were read from a line of the memory's cache of their own.
   struct TMaxLiensGarde {
     std::uint64_t Structure = 0;
     std::uint64_t Version = 0;
     TSemaines Semaines = 0;
-    std::uint32_t Ressource = 0;
-    std::uint8_t Genre = 0;
-    std::int32_t Nombre = 0;
     // The subjects the course teaches to the resource in the weeks, kept
     // once asked: read of the structure alone but for a parent, which reads
     // its children's links' weeks, as its version follows them.
     std::uint64_t MatieresStructure = 0;
     std::uint64_t MatieresVersion = 0;
+    std::uint32_t Ressource = 0;
+    std::int32_t Nombre = 0;
+    std::uint8_t Genre = 0;
+    // How many the subjects are, those of MatieresEnPlace at most being
+    // also in EnPlace (more: Matieres alone holds them).
+    std::uint8_t NombreMatieres = 0;
+    std::array<std::uint32_t, MatieresEnPlace> EnPlace{};
     std::vector<std::uint32_t> Matieres;
   };
   // What NombreMaxLiens last found or kept (nullptr: nothing kept).
@@ -640,6 +651,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     std::uint64_t Version = 0;
     // The evaluation that last handed it out.
     std::uint64_t Emploi = 0;
+    // The mask itself (owned by Masques, at the same rank): the look-up
+    // that finds the record then reads no other line to reach it.
+    TMasqueCours* Masque = nullptr;
   };
   // A course's masks, their records side by side so that a look-up reads
   // no mask; an evaluation asks for them in the order of the last one, so
@@ -692,26 +706,20 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // resource it is linked to, as a change of a link's weeks moves those of
   // the link's resource and course. Each with its link's weeks.
   struct TCousinPlace {
-    std::uint32_t Lien = 0;
-    std::uint32_t Cours = 0;
-    std::uint32_t CoursPere = 0;
-    std::int32_t Place = 0;
-    std::int32_t Duree = 0;
-    TSemaines Domaine = 0;
-    std::uint8_t Parente = 0;
-    TSemaines SemainesLien = 0;
     // The link as a walk prepares it for the rules where no record of the
     // table of linked courses is searched: its course, its weeks within
-    // the course's and its place, worked out as the cousin is read rather
-    // than at each walk.
+    // the course's and the course's place, worked out as the cousin is read
+    // rather than at each walk. A walk reads nothing else of the course's
+    // weeks: they are kept there alone, and a cousin takes 48 bytes, where
+    // the walks meet millions of them.
     TLienPrepare Prepare;
+    TSemaines SemainesLien = 0;
+    std::uint32_t Lien = 0;
+    std::uint32_t CoursPere = 0;
+    std::int32_t Duree = 0;
+    std::uint8_t Parente = 0;
     friend bool operator==(const TCousinPlace&, const TCousinPlace&) = default;
   };
-  // The cousin's prepared link, from its other fields.
-  static TCousinPlace Prepare(TCousinPlace e) {
-    e.Prepare = {e.Cours, -1, e.SemainesLien & e.Domaine, e.Place};
-    return e;
-  }
   // The settings of the base a cousin's marks in the picture of the days
   // read besides its places (the lunch range and the half-board days).
   struct TReglagesImage {

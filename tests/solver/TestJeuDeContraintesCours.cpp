@@ -392,6 +392,46 @@ TEST(TJeuDeContraintesCours, TheKeptCountsFollowCousinsThatMoveAndComeBack) {
   }
 }
 
+// A kept cousin stands in the weeks of its link that its course has: its
+// course's weeks changed outside its link's leave it where it was, within
+// them free or take its place there. The class's days weighed, each
+// evaluation meets what a set that keeps nothing meets, and the evaluated
+// course is kept off the cousin's place in those weeks alone.
+TEST(TJeuDeContraintesCours, AKeptCousinStandsInItsLinksWeeksThatItsCourseHas) {
+  BancRegles b;
+  b.index = TIndexSemaines{S({1, 2, 3})};
+  constexpr int place = 14;
+  const std::uint32_t cousin =
+      b.m.AjouterCours({.Place = place, .Etat = Pose, .DomaineCours = S({1, 2, 3})});
+  const TSemaines lien = S({1, 2});
+  b.m.AjouterLien(cousin, GenreClasse, 1, lien);
+  const std::uint32_t cours = b.m.AjouterCours({});
+  b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  b.Preparer();
+  const TParametresEvaluation parametres;
+  TEvaluationRessource jours(b.m, parametres, b.index.Semaines());
+  b.jeu->EvaluationRessource = &jours;
+  TValeursPlaces temoins(b.m.Geometrie, b.index, b.reserve);
+  const std::vector<std::pair<std::string, TSemaines>> domaines{
+      {"every week", S({1, 2, 3})},
+      {"a week outside the link's off", S({1, 2})},
+      {"a week of the link's off", S({1, 3})},
+      {"the other week of the link's off", S({2, 3})},
+      {"the link's weeks alone", S({1, 2})},
+      {"every week again", S({1, 2, 3})}};
+  for (const auto& [nom, domaine] : domaines) {
+    b.m.DefinirDomaineCours(cousin, domaine);
+    // Twice: the second evaluation takes back what the first kept.
+    for (int fois = 0; fois < 2; ++fois) {
+      CommeUnJeuNeuf(b, parametres, temoins, {cours}, b.index.Semaines(), true, nom);
+      for (const int w : {1, 2, 3})
+        EXPECT_EQ(b.valeurs->Raisons(place, Hebdo::Seule(w)) != 0,
+                  Hebdo::Contient(lien & domaine, w))
+            << nom << ", week " << w;
+    }
+  }
+}
+
 // The picture kept behind a class's days is made from the lunch settings
 // too: the half-board, its days and the lunch range, each changed between
 // two evaluations (and back), leave each evaluation meeting what a set that
@@ -610,6 +650,47 @@ TEST(TJeuDeContraintesCours, EachResourceHasTheSubjectsTheCourseTeachesIt) {
   for (int fois = 0; fois < 2; ++fois) {
     b.Evaluer(maths);
     b.Verifier({{1, 5, 0}, {2, 5, 0}}, "Maths, evaluation " + std::to_string(fois + 1));
+  }
+}
+
+// The subjects a course teaches a class are all kept for it, however many:
+// French last of them (after Maths and some others), French and Physics
+// never on one day in the class, Physics on Monday. The French the course
+// teaches keeps it off Monday at each evaluation, between which another
+// course teaching the class one subject is evaluated; and none of the
+// others does.
+TEST(TJeuDeContraintesCours, ACourseKeepsEverySubjectItTeachesAResource) {
+  enum : std::uint32_t { Maths = 2, Autres = 3, Francais = 20, Physique = 21 };
+  struct Cas {
+    int autres;
+    bool francais;
+  };
+  for (const Cas cas : {Cas{0, true}, Cas{1, true}, Cas{2, true}, Cas{4, true}, Cas{4, false}}) {
+    BancRegles b;
+    for (const auto& [m1, m2] : {std::pair{Francais, Physique}, {Physique, Francais}})
+      b.m.AjouterContrainteMatiere(
+          {.Classe = 1, .Matiere1 = m1, .Matiere2 = m2, .Incompatibilite = MatieresMemeJournee});
+    const std::uint32_t physique = b.m.AjouterCours(
+        {.Duree = 1, .Place = 2, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Physique});
+    b.m.AjouterLien(physique, GenreClasse, 1, Hebdo::Annee);
+    const std::uint32_t cours = b.m.AjouterCours({.Matiere = Maths});
+    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    for (int i = 0; i < cas.autres; ++i)
+      b.m.AjouterLigneMatiere(cours, GenreClasse, 1, Autres + static_cast<std::uint32_t>(i));
+    if (cas.francais) b.m.AjouterLigneMatiere(cours, GenreClasse, 1, Francais);
+    const std::uint32_t autre = b.m.AjouterCours({.Matiere = Maths});
+    b.m.AjouterLien(autre, GenreClasse, 1, Hebdo::Annee);
+    b.Preparer();
+    const std::string nom = std::to_string(cas.autres) + " other subjects" +
+                            (cas.francais ? " and French" : ", no French");
+    for (int fois = 0; fois < 3; ++fois) {
+      b.Evaluer(cours);
+      EXPECT_EQ((b.valeurs->Raisons(5, S({1})) & R({15})) != 0, cas.francais)
+          << nom << ", evaluation " << fois + 1;
+      EXPECT_EQ(b.valeurs->Raisons(12, S({1})) & R({15}), 0u) << nom << ", Tuesday";
+      b.Evaluer(autre);
+      EXPECT_EQ(b.valeurs->Raisons(5, S({1})) & R({15}), 0u) << nom << ", the other course";
+    }
   }
 }
 
