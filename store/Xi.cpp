@@ -1478,7 +1478,7 @@ bool Inserer(void* handle) {
   if (Refusee('I', handle)) return false;
   TStockXi& s = Stock(handle);
   const bool libre = s.NumerosLibres.Nombre != 0;
-  const std::uint32_t candidat = libre ? s.NumerosLibres.Elements[0] : s.NombreArticles + 1;
+  const std::uint32_t candidat = NumeroAVenir(handle);
   if (s.MaximumArticles != -1 &&
       s.NombreArticles >= static_cast<std::uint32_t>(s.MaximumArticles)) {
     Statut = StatutPlein;

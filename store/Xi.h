@@ -297,6 +297,15 @@ inline const std::uint8_t* AdresseDe(const TStockXi& s, std::uint32_t numero) {
 }
 }  // namespace detail
 
+// The number Inserer gives the next record: the smallest free number, else
+// the one past the records (0 for nil). A caller may write it into the
+// record before inserting it.
+inline std::uint32_t NumeroAVenir(const void* handle) {
+  if (!handle) return 0;
+  const TStockXi& s = detail::StockDe(handle);
+  return s.NumerosLibres.Nombre != 0 ? s.NumerosLibres.Elements[0] : s.NombreArticles + 1;
+}
+
 // Whether the number is a live record of the store (false for nil).
 bool Vivant(const void* handle, std::uint32_t numero);
 // The stored record of that number; nil when it is no live record (free,

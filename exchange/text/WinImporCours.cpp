@@ -369,13 +369,6 @@ class TClassesRetenues {
 
 // ---- The rows
 
-// The number the store gives the next record inserted: its smallest free
-// number, else the one past its records (Xi::Inserer).
-std::uint32_t NumeroAVenir(const void* handle) {
-  const TStockXi& s = Xi::detail::StockDe(handle);
-  return s.NumerosLibres.Nombre != 0 ? s.NumerosLibres.Valeur(1) : s.NombreArticles + 1;
-}
-
 struct TLigneCours {
   std::int32_t Duree = 1;
   std::uint8_t Periode = WinFrequence::SemaineAB;
@@ -605,7 +598,7 @@ class TImportCours final : public TGenreImport {
       // A simple course heads its own family: made with the number the
       // store gives it, rather than written again by the insert's hook for
       // it (ten indexes). A number not guessed is still written by the hook.
-      numeroPrevu = NumeroAVenir(a);
+      numeroPrevu = Xi::NumeroAVenir(a);
       c.CoursPere = numeroPrevu;
     });
     if (!cree) {

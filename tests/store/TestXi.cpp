@@ -106,6 +106,32 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(Xi::AllerA(table.h, n), n == 1 || n == 3 || n == 5 || n == 6) << n;
                     Invariants(table.h);
                   }},
+        CasLimite{"LeNumeroAVenirEstCeluiDeLInsertion",
+                  [] {
+                    // Asked before each insertion: with no record, past the
+                    // records, at the smallest of two free numbers, then at
+                    // the next, past the records again once the highest goes.
+                    EXPECT_EQ(Xi::NumeroAVenir(nullptr), 0u);
+                    TableTest table;
+                    const auto inserer = [&](std::uint32_t cle) {
+                      const std::uint32_t avenir = Xi::NumeroAVenir(table.h);
+                      EXPECT_EQ(table.Inserer(cle), avenir) << cle;
+                    };
+                    for (std::uint32_t i = 1; i <= 5; ++i) inserer(i);
+                    for (std::uint32_t n : {4u, 2u}) {
+                      Xi::AllerA(table.h, n);
+                      EXPECT_TRUE(Xi::Supprimer(table.h));
+                    }
+                    EXPECT_EQ(Xi::NumeroAVenir(table.h), 2u);
+                    inserer(6);
+                    EXPECT_EQ(Xi::NumeroAVenir(table.h), 4u);
+                    inserer(7);
+                    Xi::AllerA(table.h, 5);
+                    EXPECT_TRUE(Xi::Supprimer(table.h));
+                    EXPECT_EQ(Xi::NumeroAVenir(table.h), 5u);
+                    inserer(8);
+                    Invariants(table.h);
+                  }},
         CasLimite{"PlusHautNumeroNonGarde",
                   [] {
                     TableTest table;
