@@ -466,7 +466,6 @@ void SignalerLigneTropLarge(std::uint32_t ligne, std::int32_t cellules) {
 
 std::optional<TErreurCelluleImport> CelluleImport(std::uint32_t ligne, std::uint32_t colonne) {
   if (!erreurs) return std::nullopt;
-  Xi::SauverPosition(erreurs);
   // The cell read where the index holds it, without making it current and
   // copying it into the buffer only to give the buffer back: a preview
   // reads every cell of every line.
@@ -494,13 +493,17 @@ std::optional<TErreurCelluleImport> CelluleImport(std::uint32_t ligne, std::uint
   d.Modification = Xi::Modification(erreurs);
   d.Ligne = ligne;
   d.Colonne = colonne;
-  std::optional<TErreurCelluleImport> r;
+  const TErreurCelluleImport* trouvee = nullptr;
   if (d.Curseur.Valide()) {
     const auto* cellule = static_cast<const TErreurCelluleImport*>(d.Curseur.Article());
-    if (cellule->Ligne == ligne && cellule->Colonne == colonne) r = *cellule;
+    if (cellule->Ligne == ligne && cellule->Colonne == colonne) trouvee = cellule;
   }
-  Xi::RestaurerPosition(erreurs);
-  return r;
+  // The store left as its position saved and given back leaves it: on its
+  // current record again, the buffer holding it (the cursor never moved
+  // it). The cell is copied once, into the answer.
+  Xi::AllerA(erreurs, Xi::NumeroCourant(erreurs));
+  if (!trouvee) return std::nullopt;
+  return *trouvee;
 }
 
 std::uint32_t DerniereLigneStockee() {

@@ -33,6 +33,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
@@ -183,15 +184,26 @@ struct TElementClasses {
   int Forme = FormeSimple;
   std::string Nom, Classe, Partition;
   std::vector<TElementClasses> Composantes;
+  // The class the reading found by the plain name (0 for none).
+  std::uint32_t NumeroClasse = 0;
 };
 struct TClassesLues {
   // The elements, shared by the rows that repeat the cell (TClassesRetenues
   // keeps them): a row copies none. Nil: none.
   std::shared_ptr<const std::vector<TElementClasses>> Elements;
   bool MalFormee = false;
+  // The class table as the reading found it.
+  const void* TableClasses = nullptr;
+  std::uint64_t ModificationClasses = 0;
   std::span<const TElementClasses> Liste() const {
     return Elements ? std::span<const TElementClasses>(*Elements)
                     : std::span<const TElementClasses>();
+  }
+  // The class table is as the reading found it: a lookup by a name finds
+  // again the class the reading found.
+  bool ClassesCommeLues() const {
+    const void* h = WinClasse::Unite().Handle();
+    return h != nullptr && h == TableClasses && Xi::Modification(h) == ModificationClasses;
   }
 };
 
@@ -215,12 +227,18 @@ struct TTablesLues {
   bool Classes = false, Groupes = false, Parties = false;
 };
 
-bool NomConnu(const std::string& nom, TTablesLues& lues) {
+// The class of that name (0 for none).
+std::uint32_t ClasseDeNom(const std::string& nom) {
+  return WinClasse::AllerALaClasseDeNom(nom) ? WinClasse::Unite().NumeroCourant() : 0;
+}
+
+bool NomConnu(TElementClasses& e, TTablesLues& lues) {
   TGardePosition classes(WinClasse::Unite()), groupes(WinGroupe::Unite());
   lues.Classes = lues.Groupes = true;
-  if (WinClasse::AllerALaClasseDeNom(nom) || WinGroupe::AllerAuGroupeDeNom(nom)) return true;
+  e.NumeroClasse = ClasseDeNom(e.Nom);
+  if (e.NumeroClasse != 0 || WinGroupe::AllerAuGroupeDeNom(e.Nom)) return true;
   lues.Parties = lues.Parties || WinPartieDeClasse::Unite().Handle() != nullptr;
-  return PartieDeNom(nom) != 0;
+  return PartieDeNom(e.Nom) != 0;
 }
 
 // One element (not a group when `dansGroupe`); false when malformed.
@@ -255,9 +273,10 @@ bool LireElementClasses(const std::string& texte, bool dansGroupe, TElementClass
   if (dansGroupe) {
     TGardePosition garde(WinClasse::Unite());
     lues.Classes = true;
-    connu = WinClasse::AllerALaClasseDeNom(e.Nom);
+    e.NumeroClasse = ClasseDeNom(e.Nom);
+    connu = e.NumeroClasse != 0;
   } else {
-    connu = NomConnu(e.Nom, lues);
+    connu = NomConnu(e, lues);
   }
   if (!connu) creation = true;
   return true;
@@ -266,6 +285,8 @@ bool LireElementClasses(const std::string& texte, bool dansGroupe, TElementClass
 int LireClasses(std::string_view texte, std::string_view separateur, TClassesLues& v,
                 TTablesLues& lues) {
   v = TClassesLues{};
+  v.TableClasses = WinClasse::Unite().Handle();
+  v.ModificationClasses = Xi::Modification(v.TableClasses);
   const std::string t = Rogner(texte);
   std::vector<std::string> elements;
   bool coupe = false, creation = false;
@@ -287,7 +308,8 @@ bool MemesElements(std::span<const TElementClasses> a, std::span<const TElementC
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (a[i].Forme != b[i].Forme || a[i].Nom != b[i].Nom || a[i].Classe != b[i].Classe ||
-        a[i].Partition != b[i].Partition || !MemesElements(a[i].Composantes, b[i].Composantes))
+        a[i].Partition != b[i].Partition || a[i].NumeroClasse != b[i].NumeroClasse ||
+        !MemesElements(a[i].Composantes, b[i].Composantes))
       return false;
   return true;
 }
@@ -615,7 +637,15 @@ class TImportCours final : public TGenreImport {
     matiere_ = matiere;
     alternance0_ = alternance;
     ponderation0_ = ponderation;
+    premiere_ = {Trouvee(WinMatiere::Unite(), matiere), Trouvee(WinAlternance::Unite(), alternance),
+                 Trouvee(WinPonderation::Unite(), ponderation)};
     Compter(CompteurCours);
+  }
+
+  // The course's lookup left its table on the record it gave (found or
+  // made), where the same lookup made again leaves it.
+  static bool Trouvee(TUniteTable& u, std::uint32_t numero) {
+    return numero != 0 && u.NumeroCourant() == numero;
   }
 
   // The link of the course with the resource for the row: the row's own
@@ -657,9 +687,13 @@ class TImportCours final : public TGenreImport {
       return;
     }
     // A plain name: the class, else (outside braces) the group or the part
-    // of that name, else a new class.
-    std::uint32_t trouvee = 0;
-    if (groupe == 0) {
+    // of that name, else a new class. The class the cell's reading found by
+    // the name is the one a lookup finds while the class table stays as it
+    // was: taken without looking the name up a second time.
+    std::uint32_t trouvee = l_.Classes.ClassesCommeLues() ? e.NumeroClasse : 0;
+    if (trouvee != 0) {
+      WinClasse::Unite().AllerA(trouvee);
+    } else if (groupe == 0) {
       if (WinClasse::AllerALaClasseDeNom(e.Nom)) {
         trouvee = WinClasse::Unite().NumeroCourant();
       } else if (WinGroupe::AllerAuGroupeDeNom(e.Nom)) {
@@ -682,9 +716,24 @@ class TImportCours final : public TGenreImport {
 
   void AjouterLigne() {
     TLigneDuCours ligne;
-    ligne.Matiere = MatiereImportee(l_.CodeMatiere, l_.LibelleMatiere, matiere_, false);
-    ligne.Alternance = AlternanceImportee(alternance_.first, alternance_.second, alternance0_);
-    ligne.Ponderation = PonderationImportee(l_.Ponderation, ponderation0_);
+    // The course's first row gave it its subject, alternation and
+    // weighting, each looked up just before: the same lookup again finds
+    // the same record and leaves its table on it. A lookup that left its
+    // table elsewhere (a default given) is made again.
+    const bool premiere = lignes_.empty();
+    const auto reprendre = [premiere](bool trouvee, TUniteTable& u, std::uint32_t numero) {
+      return premiere && trouvee && u.AllerA(numero);
+    };
+    ligne.Matiere = reprendre(premiere_.Matiere, WinMatiere::Unite(), matiere_)
+                        ? matiere_
+                        : MatiereImportee(l_.CodeMatiere, l_.LibelleMatiere, matiere_, false);
+    ligne.Alternance =
+        reprendre(premiere_.Alternance, WinAlternance::Unite(), alternance0_)
+            ? alternance0_
+            : AlternanceImportee(alternance_.first, alternance_.second, alternance0_);
+    ligne.Ponderation = reprendre(premiere_.Ponderation, WinPonderation::Unite(), ponderation0_)
+                            ? ponderation0_
+                            : PonderationImportee(l_.Ponderation, ponderation0_);
     for (const std::string& nom : l_.Professeurs) {
       const std::uint32_t p = ProfesseurImporte(nom, 0, true);
       if (const std::uint32_t lien = Lier(Professeur, p, ligne)) {
@@ -826,6 +875,10 @@ class TImportCours final : public TGenreImport {
   std::pair<std::string, std::int32_t> alternance_{"H", 36};
   // The course being built and what it was made of.
   std::uint32_t cours_ = 0, calendrier_ = 0, matiere_ = 0, alternance0_ = 0, ponderation0_ = 0;
+  // Which of those the lookups of the course's making left their table on.
+  struct TTrouvees {
+    bool Matiere = false, Alternance = false, Ponderation = false;
+  } premiere_;
   std::int32_t dernierNumero_ = 0, place_ = 0;
   bool enCours_ = false;
   TypeDomaineHebdomadaire semaines_;

@@ -14,6 +14,7 @@
 #include "exchange/text/WinImpor.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -226,6 +227,30 @@ TEST_F(ImportCours, EachRunReadsTheSettingsAsTheyStandAtItsStart) {
                                               std::to_string(parJour_) + " posé"});
 }
 
+// The classes a cell's reading found are those of the base as it stood
+// then: after the check pass, the class of the name is deleted and another
+// one takes its number, and the import pass links the class of that name,
+// alone or among a group's components.
+TEST_F(ImportCours, TheClassesOfACellAreThoseOfTheBaseAsItStandsAtTheLink) {
+  const std::string fichier = "1;1;;DUPONT;Maths;4A+LV{4A};;;;\n";
+  ASSERT_TRUE(WinClasse::CreerClasse("4A"));
+  const std::uint32_t ancienne = WinClasse::Unite().NumeroCourant();
+  ASSERT_EQ(Importer(TdCours, fichier, ColonnesCours, true), 0);
+  ASSERT_TRUE(genre_);
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("4A"));
+  ASSERT_TRUE(WinClasse::SupprimerClasseCourante(false));
+  ASSERT_TRUE(WinClasse::CreerClasse("4B"));
+  ASSERT_EQ(WinClasse::Unite().NumeroCourant(), ancienne);
+  ASSERT_TRUE(WinClasse::CreerClasse("4A"));
+  TZemFichierImport lecteur;
+  lecteur.DefinirNomFichier(Fichier(fichier));
+  lecteur.DefinirSeparateur(";");
+  ASSERT_EQ(WinImpor::Importer(lecteur, *genre_, false, 0,
+                               static_cast<std::int32_t>(ColonnesCours.size())),
+            0);
+  EXPECT_EQ(Cours(), std::vector<std::string>{"Maths 1h00 | 0:DUPONT 1:LV 2:4A | | - non placé"});
+}
+
 TEST_F(ImportCours, APlainNameIsTheClassOrElseTheGroupOrPartOfThatName) {
   ASSERT_EQ(Importer(TdGroupes, "1;Euro\n1.1;<4A> <Demi> G1\n", {1, 2}), 0);
   ASSERT_EQ(Importer(TdCours, "1;1;;DUPONT;Maths;Euro+G1+5C;;;;\n", ColonnesCours, true), 0);
@@ -417,6 +442,47 @@ TEST_F(ImportCours, TheClassesGetTheSubjectsOfTheCoursesBroughtIn) {
   EXPECT_TRUE(paire("4B", "Anglais"));
   EXPECT_FALSE(paire("4B", "Maths"));
   EXPECT_EQ(TablesIncorrectesImport(), std::vector<std::string>{});
+}
+
+// Each teacher's link takes its row's own subject and alternation where
+// they differ from the course's, which the first row gives: whatever the
+// first row named, a later row's own are looked up for it.
+TEST_F(ImportCours, ATeachersLinkTakesItsRowsSubjectAndAlternationWhereTheyDiffer) {
+  struct Cas {
+    const char* nom;
+    const char* fichier;
+    // "teacher:subject/alternation" of each teacher's link; empty: the
+    // default record, the course's own.
+    std::vector<std::string> liens;
+  };
+  const Cas cas[] = {
+      {"the later row's own", "1;1;;DUPONT;Maths;4A;;;;;A\n1;1;;MARTIN;Physique;4A;;;;;B\n",
+       {"DUPONT:/", "MARTIN:Physique/B"}},
+      {"the later row repeats the first one's",
+       "1;1;;DUPONT;Maths;4A;;;;;A\n1;1;;MARTIN;Maths;4A;;;;;A\n", {"DUPONT:/", "MARTIN:/"}},
+      {"the first row names no alternation",
+       "1;1;;DUPONT;Maths;4A;;;;\n1;1;;MARTIN;Physique;4A;;;;;B\n",
+       {"DUPONT:/", "MARTIN:Physique/B"}},
+      {"the later row names none", "1;1;;DUPONT;Maths;4A;;;;;A\n1;1;;MARTIN;Maths;4A;;;;\n",
+       {"DUPONT:/", "MARTIN:/H"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_EQ(Importer(TdCours, c.fichier, ColonnesCours), 0);
+    std::vector<std::string> liens;
+    RCR::ParcourirRelations(0, [&] {
+      const TRelationCoursRessource r = *RCR::Unite().Tampon();
+      if (r.GenreRessource != RCR::Professeur) return false;
+      liens.push_back(NomDeRessource(r.GenreRessource, r.Ressource) + ":" +
+                      WinMatiere::Unite().Valeur(r.Matiere, &TMatiere::Libelle) + "/" +
+                      WinAlternance::Unite().Valeur(r.Alternance, &TAlternance::Code));
+      return false;
+    });
+    std::sort(liens.begin(), liens.end());
+    EXPECT_EQ(liens, c.liens);
+    TearDown();
+    SetUp();
+  }
 }
 
 // A course the base refuses to make is left out with its rows: their
