@@ -58,6 +58,18 @@ void CommeUnJeuNeuf(BancRegles& b, const TParametresEvaluation& parametres,
   }
 }
 
+// French and Physics never on one day in class 1, and a Physics course of
+// the class placed on Monday: a French course of the class is kept off
+// Monday.
+void FrancaisEtPhysiqueLeLundi(BancRegles& b, std::uint32_t francais, std::uint32_t physique) {
+  for (const auto& [m1, m2] : {std::pair{francais, physique}, {physique, francais}})
+    b.m.AjouterContrainteMatiere(
+        {.Classe = 1, .Matiere1 = m1, .Matiere2 = m2, .Incompatibilite = MatieresMemeJournee});
+  const std::uint32_t cours = b.m.AjouterCours(
+      {.Duree = 1, .Place = 2, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = physique});
+  b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+}
+
 TEST(WinDefContraintesCours, TheLevelsInTheirOrderWithTheirReasons) {
   TModelePlacement m = ModeleDeTest();
   m.Indexer();
@@ -632,12 +644,7 @@ TEST(TJeuDeContraintesCours, TheResourcesWalkedFollowTheCoursesLinks) {
 TEST(TJeuDeContraintesCours, EachResourceHasTheSubjectsTheCourseTeachesIt) {
   enum : std::uint32_t { Francais = 1, Maths = 2, Physique = 3 };
   BancRegles b;
-  for (const auto& [m1, m2] : {std::pair{Francais, Physique}, {Physique, Francais}})
-    b.m.AjouterContrainteMatiere(
-        {.Classe = 1, .Matiere1 = m1, .Matiere2 = m2, .Incompatibilite = MatieresMemeJournee});
-  const std::uint32_t physique = b.m.AjouterCours(
-      {.Duree = 1, .Place = 2, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Physique});
-  b.m.AjouterLien(physique, GenreClasse, 1, Hebdo::Annee);
+  FrancaisEtPhysiqueLeLundi(b, Francais, Physique);
   const std::uint32_t maths = b.m.AjouterCours({.Matiere = Maths});
   b.m.AjouterLien(maths, GenreProfesseur, 1, Hebdo::Annee);
   b.m.AjouterLien(maths, GenreClasse, 1, Hebdo::Annee);
@@ -667,12 +674,7 @@ TEST(TJeuDeContraintesCours, ACourseKeepsEverySubjectItTeachesAResource) {
   };
   for (const Cas cas : {Cas{0, true}, Cas{1, true}, Cas{2, true}, Cas{4, true}, Cas{4, false}}) {
     BancRegles b;
-    for (const auto& [m1, m2] : {std::pair{Francais, Physique}, {Physique, Francais}})
-      b.m.AjouterContrainteMatiere(
-          {.Classe = 1, .Matiere1 = m1, .Matiere2 = m2, .Incompatibilite = MatieresMemeJournee});
-    const std::uint32_t physique = b.m.AjouterCours(
-        {.Duree = 1, .Place = 2, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Physique});
-    b.m.AjouterLien(physique, GenreClasse, 1, Hebdo::Annee);
+    FrancaisEtPhysiqueLeLundi(b, Francais, Physique);
     const std::uint32_t cours = b.m.AjouterCours({.Matiere = Maths});
     b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
     for (int i = 0; i < cas.autres; ++i)
