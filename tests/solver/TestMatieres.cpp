@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -522,6 +523,85 @@ TEST(TContraintesMatieres, AParentTeachingBothSubjectsCountsEachInTheWeeksOfTheO
         EXPECT_EQ(refusee(place), semaine == 2) << "Tuesday, week " << semaine << ", " << place;
       EXPECT_FALSE(refusee(23)) << "Wednesday, week " << semaine;
     }
+  }
+}
+
+// French and Maths never on one day, French on Monday at 2 in both weeks:
+// a Maths course of one place, evaluated before and after a parent teaching
+// Maths in week 1 alone, has Monday refused in both weeks each time; the
+// parent, in week 1 alone. The parent's days, counted with values of its
+// own, leave nothing to the course's next evaluation.
+TEST(TContraintesMatieres, TheSameDayOfACourseIsCountedAfreshAfterAParentsDays) {
+  BancRegles b;
+  b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeJournee));
+  b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeJournee));
+  const std::uint32_t maths = CoursDeLaClasse(b, Maths);
+  const std::uint32_t pere = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent});
+  b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+  std::int32_t decalage = 0;
+  for (const auto& [matiere, semaines] :
+       {std::pair<std::uint32_t, TSemaines>{Physique, Hebdo::Annee}, {Maths, S({1})}}) {
+    const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
+                                                 .Parente = CoursFils,
+                                                 .CoursPere = pere,
+                                                 .Place = decalage++,
+                                                 .Matiere = matiere});
+    b.m.AjouterLien(fils, GenreClasse, 1, semaines);
+  }
+  CoursDeLaClasse(b, Francais, 2);
+  b.Preparer();
+  for (const std::uint32_t cours : {maths, pere, maths, maths}) {
+    SCOPED_TRACE(cours == pere ? "the parent" : "the Maths course");
+    b.Evaluer(cours);
+    for (const int semaine : {1, 2}) {
+      const auto refusee = [&](std::int32_t place) {
+        return (b.valeurs->Raisons(place, Hebdo::Seule(semaine)) & R({15})) != 0;
+      };
+      for (const std::int32_t place : {0, 3, 7})
+        EXPECT_EQ(refusee(place), cours != pere || semaine == 1)
+            << "Monday, week " << semaine << ", place " << place;
+      EXPECT_FALSE(refusee(13)) << "Tuesday, week " << semaine;
+    }
+  }
+}
+
+// French and Maths never on one day, French on Monday at 2 in both weeks
+// and on Thursday at 32 in week 1: a Maths course evaluated over one week
+// alone has, in that week, every value and reason it has evaluated over
+// both, the days of one week counted as those of each week of two.
+TEST(TContraintesMatieres, TheSameDayOfOneWeekAloneIsThatWeeksOfTwo) {
+  const auto evaluer = [](TSemaines semaines) {
+    auto b = std::make_unique<BancRegles>();
+    b->index = TIndexSemaines(semaines);
+    b->m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeJournee));
+    b->m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeJournee));
+    const std::uint32_t maths = CoursDeLaClasse(*b, Maths);
+    CoursDeLaClasse(*b, Francais, 2);
+    const std::uint32_t jeudi = b->m.AjouterCours(
+        {.Duree = 1, .Place = 32, .Etat = Pose, .DomaineCours = Hebdo::Annee, .Matiere = Francais});
+    b->m.AjouterLien(jeudi, GenreClasse, 1, S({1}));
+    b->Preparer();
+    b->Evaluer(maths);
+    return b;
+  };
+  const std::unique_ptr<BancRegles> deux = evaluer(S({1, 2}));
+  for (const int semaine : {1, 2}) {
+    SCOPED_TRACE("week " + std::to_string(semaine));
+    const std::unique_ptr<BancRegles> une = evaluer(S({semaine}));
+    for (std::int32_t place = 0; place < une->m.Geometrie.PlacesParSemaine; ++place) {
+      ASSERT_EQ(une->valeurs->Valeur(semaine, place), deux->valeurs->Valeur(semaine, place))
+          << "place " << place;
+      ASSERT_EQ(une->valeurs->Raisons(place, Hebdo::Seule(semaine)),
+                deux->valeurs->Raisons(place, Hebdo::Seule(semaine)))
+          << "place " << place;
+    }
+    // Monday refused in both weeks, Thursday in week 1 alone.
+    const auto refusee = [&](std::int32_t place) {
+      return (une->valeurs->Raisons(place, Hebdo::Seule(semaine)) & R({15})) != 0;
+    };
+    EXPECT_TRUE(refusee(5));
+    EXPECT_EQ(refusee(35), semaine == 1);
+    EXPECT_FALSE(refusee(15));
   }
 }
 

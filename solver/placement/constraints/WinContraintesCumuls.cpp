@@ -1290,6 +1290,13 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
 #ifdef ZEM_INVARIANTS
   bool joursVerifies = false;
 #endif
+  // Counted by day under a limit of one, a course weighing one presence at
+  // every start of a week it holds places in gives every start the value 1,
+  // as a day given none: the days keep the values filled in below, and no
+  // week's values need working out. (The invariants' build works them out
+  // still, and checks them against these.)
+  const bool presences = DecomptesParJour_ && !longueurs && !paires && limiteJour == 1 &&
+                         UnePresenceParDebut();
   if (DecomptesParJour_) {
     NombreDebuts_ = static_cast<std::size_t>(std::max(g.PlacesParJour - c.Duree + 1, 0));
     joursRepris = longueurs && ReprendreJours(semaines, paires);
@@ -1303,15 +1310,20 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
       joursRepris = false;
     }
 #endif
-    if (!joursRepris) {
+    const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * nombreJours;
+    // A subject pair's same-day rule prepares this way at most of its
+    // applications: the days as the last such preparation left them, the
+    // values by day are those it would fill in again.
+    if (!joursRepris && !(presences && CellulesPresences_ == cellules)) {
       // Written below: the values held stand for no key any more.
       JoursCourants_.Connus = false;
       DebutsJournee_.clear();
-      const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * nombreJours;
       DebutsDesJours_.resize(cellules);
       MinimumsDesJours_.resize(cellules);
       Remplir(DebutsDesJours_.data(), -1, MinimumsDesJours_.data(), 1, cellules);
     }
+    // Only a preparation counted by day writes the values by day.
+    CellulesPresences_ = presences ? cellules : SIZE_MAX;
   }
   for (int t = 0; t < 4; ++t) {
     if (!enUsage[static_cast<std::size_t>(t)]) continue;
@@ -1321,13 +1333,6 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
   // The weeks whose every counter of the day table is 1 or more as written
   // here (1 at every place, then the values of the starts at each day).
   SemainesSures_ = ecrireTables && enUsage[TableJournee] && Variante_ != 1 ? semaines : 0;
-  // Counted by day under a limit of one, a course weighing one presence at
-  // every start of a week it holds places in gives every start the value 1,
-  // as a day given none: the days keep the values just filled in, and no
-  // week's values need working out. (The invariants' build works them out
-  // still, and checks them against these.)
-  const bool presences = DecomptesParJour_ && !longueurs && !paires && limiteJour == 1 &&
-                         UnePresenceParDebut();
 #ifndef ZEM_INVARIANTS
   if (presences) return;
 #endif
@@ -2091,77 +2096,91 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
   // The rule writes its cumuls by whole days only.
   const bool inegaux = cumul.JoursInegaux();
   ZEM_ASSERT(!PorteeLue_ && !journee.CompteursRelus());
-  for (int jour = 0; jour < g.NombreJours; ++jour) {
-    if (!c.EstJourEvalue(jour)) continue;
+  // The count of a day of a week, of its rank in the evaluation's index,
+  // knowing whether the day table holds the week.
+  const auto compter = [&](int jour, int w, int rang, bool tenue) __attribute__((always_inline)) {
     const std::int32_t s0 = jour * g.PlacesParJour;
     const std::int32_t s1 = s0 + g.PlacesParJour - 1;
-    c.Index().PourChaque(semaines, [&](int w, int rang) {
-      const std::size_t cellule =
-          static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
-      const std::int32_t plusPetite = MinimumsDesJours_[cellule];
-      // A day its cumul was never added to holds 0 at every place.
-      const bool cumulee = cellule >= 256 || Ensemble256::Contient(JourneesCumulees_,
-                                                                    static_cast<int>(cellule));
-      // Most days of a subject pair's class hold no course of the other
-      // subject: nothing added and every counter at 1 or more, the count
-      // refuses nothing and only takes the owner's choice to ignore the
-      // tables, as AppliquerDecomptesJour would. (The invariants' build
-      // checks such a day's counters first.)
-      const bool sansRefus =
-          !cumulee && plusPetite > 0 && journee.Index().Rang(w) >= 0 && places <= 64;
+    const std::size_t cellule =
+        static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+    const std::int32_t plusPetite = MinimumsDesJours_[cellule];
+    // A day its cumul was never added to holds 0 at every place.
+    const bool cumulee = cellule >= 256 || Ensemble256::Contient(JourneesCumulees_,
+                                                                  static_cast<int>(cellule));
+    // Most days of a subject pair's class hold no course of the other
+    // subject: nothing added and every counter at 1 or more, the count
+    // refuses nothing and only takes the owner's choice to ignore the
+    // tables, as AppliquerDecomptesJour would. (The invariants' build
+    // checks such a day's counters first.)
+    const bool sansRefus = !cumulee && plusPetite > 0 && tenue && places <= 64;
 #ifndef ZEM_INVARIANTS
-      if (sansRefus) {
-        journee.IgnorerDomaine = journee.Proprietaire()->IgnorerDomaine;
-        return;
-      }
+    if (sansRefus) {
+      journee.IgnorerDomaine = journee.Proprietaire()->IgnorerDomaine;
+      return;
+    }
 #endif
-      const std::int32_t debut = DebutsDesJours_[cellule];
-      const std::span<const std::int32_t> initiales =
-          debut < 0 ? std::span<const std::int32_t>{}
-                    : std::span<const std::int32_t>{DebutsJournee_}.subspan(
-                          static_cast<std::size_t>(debut), NombreDebuts_);
-      const int kc = cumul.Index().Rang(w);
-      const std::int32_t montant =
-          cumulee ? MontantJournee(cumul.ValeurAuRang(kc, s0), cellule) : 0;
-      // Only a part added to some places of a day, a link's day table
-      // leaving the others out, makes a day's amounts differ: without one,
-      // every day holds one amount at all its places.
-      // (Each place's amount with the day's sum, as the day's first.)
-      bool uniforme = true;
-      for (std::int32_t s = s0 + 1; cumulee && inegaux && uniforme && s <= s1; ++s)
-        uniforme = MontantJournee(cumul.ValeurAuRang(kc, s), cellule) == montant;
+    const std::int32_t debut = DebutsDesJours_[cellule];
+    const std::span<const std::int32_t> initiales =
+        debut < 0 ? std::span<const std::int32_t>{}
+                  : std::span<const std::int32_t>{DebutsJournee_}.subspan(
+                        static_cast<std::size_t>(debut), NombreDebuts_);
+    const int kc = cumul.Index().Rang(w);
+    const std::int32_t montant = cumulee ? MontantJournee(cumul.ValeurAuRang(kc, s0), cellule) : 0;
+    // Only a part added to some places of a day, a link's day table
+    // leaving the others out, makes a day's amounts differ: without one,
+    // every day holds one amount at all its places.
+    // (Each place's amount with the day's sum, as the day's first.)
+    bool uniforme = true;
+    for (std::int32_t s = s0 + 1; cumulee && inegaux && uniforme && s <= s1; ++s)
+      uniforme = MontantJournee(cumul.ValeurAuRang(kc, s), cellule) == montant;
 #ifdef ZEM_INVARIANTS
-      // The tables are written as well in this build: the counters kept by
-      // day are theirs, and a day never added to holds nothing.
-      bool egaux = true;
-      for (std::int32_t s = s0; s <= s1; ++s) {
-        const auto o = static_cast<std::size_t>(s - s0);
-        egaux = egaux &&
-                journee.Valeur(w, s) == (o < initiales.size() ? initiales[o] : 1) &&
-                (cumulee || MontantJournee(cumul.ValeurAuRang(kc, s), cellule) == 0) &&
-                (!uniforme || MontantJournee(cumul.ValeurAuRang(kc, s), cellule) == montant);
-      }
-      ZEM_ASSERT_MSG(egaux,
-                     "the counters of a daily limit kept by day are those of its tables, and a "
-                     "day no part left a place out of holds one amount");
+    // The tables are written as well in this build: the counters kept by
+    // day are theirs, and a day never added to holds nothing.
+    bool egaux = true;
+    for (std::int32_t s = s0; s <= s1; ++s) {
+      const auto o = static_cast<std::size_t>(s - s0);
+      egaux = egaux &&
+              journee.Valeur(w, s) == (o < initiales.size() ? initiales[o] : 1) &&
+              (cumulee || MontantJournee(cumul.ValeurAuRang(kc, s), cellule) == 0) &&
+              (!uniforme || MontantJournee(cumul.ValeurAuRang(kc, s), cellule) == montant);
+    }
+    ZEM_ASSERT_MSG(egaux,
+                   "the counters of a daily limit kept by day are those of its tables, and a "
+                   "day no part left a place out of holds one amount");
 #endif
 #ifdef ZEM_INVARIANTS
-      if (sansRefus) {
-        journee.IgnorerDomaine = journee.Proprietaire()->IgnorerDomaine;
-        return;
-      }
+    if (sansRefus) {
+      journee.IgnorerDomaine = journee.Proprietaire()->IgnorerDomaine;
+      return;
+    }
 #endif
-      if (uniforme) {
-        journee.AppliquerDecomptesJour(w, s0, s1, source, true, raison, initiales, plusPetite,
-                                       montant);
-        return;
-      }
-      LigneJour_.assign(places, 1);
-      std::copy(initiales.begin(), initiales.end(), LigneJour_.begin());
-      journee.AffecterPlaces(w, s0, LigneJour_);
-      // Read place by place, the cumul takes the day's sum.
-      if (cellule < 256) VerserSommesJournees(static_cast<int>(cellule));
-      journee.AppliquerDecomptesCumul(w, s0, s1, source, true, raison, cumul);
+    if (uniforme) {
+      journee.AppliquerDecomptesJour(w, s0, s1, source, true, raison, initiales, plusPetite,
+                                     montant);
+      return;
+    }
+    LigneJour_.assign(places, 1);
+    std::copy(initiales.begin(), initiales.end(), LigneJour_.begin());
+    journee.AffecterPlaces(w, s0, LigneJour_);
+    // Read place by place, the cumul takes the day's sum.
+    if (cellule < 256) VerserSommesJournees(static_cast<int>(cellule));
+    journee.AppliquerDecomptesCumul(w, s0, s1, source, true, raison, cumul);
+  };
+  // Days then weeks. Most evaluations count one week, whose walk is then
+  // taken once rather than at every day.
+  const TSemaines evaluees = semaines & c.Index().Semaines();
+  if (evaluees != 0 && (evaluees & (evaluees - 1)) == 0) {
+    const int w = std::countr_zero(evaluees);
+    const int rang = c.Index().Rang(w);
+    const bool tenue = journee.Index().Rang(w) >= 0;
+    for (int jour = 0; jour < g.NombreJours; ++jour)
+      if (c.EstJourEvalue(jour)) compter(jour, w, rang, tenue);
+    return;
+  }
+  for (int jour = 0; jour < g.NombreJours; ++jour) {
+    if (!c.EstJourEvalue(jour)) continue;
+    c.Index().PourChaque(semaines, [&](int w, int rang) {
+      compter(jour, w, rang, journee.Index().Rang(w) >= 0);
     });
   }
 }

@@ -502,6 +502,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // under it refuses nothing.
   std::vector<std::int32_t> MinimumsDesJours_;
   std::size_t NombreDebuts_ = 0;
+  // The cells whose values by day the last preparation counted by day left
+  // as a course of one presence at every start under a limit of one finds
+  // them (-1 and 1 at each, no values of starts, no key held); SIZE_MAX
+  // after any other.
+  std::size_t CellulesPresences_ = SIZE_MAX;
   // DebutsJournee_, DebutsDesJours_ and MinimumsDesJours_ of the evaluated
   // weeks and days, for a rule whose parts are the course's places; true
   // when the two weeks of each pair (paires: there are some) were given
