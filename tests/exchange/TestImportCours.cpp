@@ -130,6 +130,17 @@ class ImportCours : public SurNouvelleBase {
     return v;
   }
 
+  // The import pass of the genre the file's check pass made, the file read
+  // again.
+  void ImporterEncore(const std::string& fichier) {
+    TZemFichierImport lecteur;
+    lecteur.DefinirNomFichier(Fichier(fichier));
+    lecteur.DefinirSeparateur(";");
+    ASSERT_EQ(WinImpor::Importer(lecteur, *genre_, false, 0,
+                                 static_cast<std::int32_t>(ColonnesCours.size())),
+              0);
+  }
+
   // The start time of a place of the day.
   std::string HeureDe(std::int32_t place) const {
     const std::int32_t minutes = 8 * 60 + place * 60 / parHeure_;
@@ -217,12 +228,7 @@ TEST_F(ImportCours, EachRunReadsTheSettingsAsTheyStandAtItsStart) {
   // The row's time is now the day's first place's.
   auto& horaires = WinOuverture::DonneesBases[0].Horaires1;
   std::swap(horaires[0].Heure, horaires[static_cast<std::size_t>(parHeure_)].Heure);
-  TZemFichierImport lecteur;
-  lecteur.DefinirNomFichier(Fichier(fichier));
-  lecteur.DefinirSeparateur(";");
-  ASSERT_EQ(WinImpor::Importer(lecteur, *genre_, false, 0,
-                               static_cast<std::int32_t>(ColonnesCours.size())),
-            0);
+  ASSERT_NO_FATAL_FAILURE(ImporterEncore(fichier));
   EXPECT_EQ(Cours(), std::vector<std::string>{"Maths 1h00 | 0:DUPONT 2:4A | | " +
                                               std::to_string(parJour_) + " posé"});
 }
@@ -242,12 +248,7 @@ TEST_F(ImportCours, TheClassesOfACellAreThoseOfTheBaseAsItStandsAtTheLink) {
   ASSERT_TRUE(WinClasse::CreerClasse("4B"));
   ASSERT_EQ(WinClasse::Unite().NumeroCourant(), ancienne);
   ASSERT_TRUE(WinClasse::CreerClasse("4A"));
-  TZemFichierImport lecteur;
-  lecteur.DefinirNomFichier(Fichier(fichier));
-  lecteur.DefinirSeparateur(";");
-  ASSERT_EQ(WinImpor::Importer(lecteur, *genre_, false, 0,
-                               static_cast<std::int32_t>(ColonnesCours.size())),
-            0);
+  ASSERT_NO_FATAL_FAILURE(ImporterEncore(fichier));
   EXPECT_EQ(Cours(), std::vector<std::string>{"Maths 1h00 | 0:DUPONT 1:LV 2:4A | | - non placé"});
 }
 

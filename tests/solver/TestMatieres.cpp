@@ -223,6 +223,24 @@ std::uint32_t CoursDeLaClasse(BancRegles& b, std::uint32_t matiere, std::int32_t
   return c;
 }
 
+// A parent of class 1 of the places given, its children teaching Physics
+// every week at its first place and Maths in week 1 alone at its second.
+std::uint32_t PereMathsEnSemaine1(BancRegles& b, std::int32_t duree) {
+  const std::uint32_t pere = b.m.AjouterCours({.Duree = duree, .Parente = CoursParent});
+  b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
+  std::int32_t decalage = 0;
+  for (const auto& [matiere, semaines] :
+       {std::pair<std::uint32_t, TSemaines>{Physique, Hebdo::Annee}, {Maths, S({1})}}) {
+    const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
+                                                 .Parente = CoursFils,
+                                                 .CoursPere = pere,
+                                                 .Place = decalage++,
+                                                 .Matiere = matiere});
+    b.m.AjouterLien(fils, GenreClasse, 1, semaines);
+  }
+  return pere;
+}
+
 // What a class's records give a course of one subject is kept from one
 // evaluation to the next: evaluated again, with a course of another subject
 // in between, and after a record added to the class (the model indexed
@@ -425,18 +443,7 @@ TEST(TContraintesMatieres, TheSameDayRefusesTheDayOfTheOtherSubjectInTheWeeksOfT
     b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeJournee));
     std::uint32_t cours = 0;
     if (c.parent) {
-      cours = b.m.AjouterCours({.Duree = c.duree, .Parente = CoursParent});
-      b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
-      std::int32_t decalage = 0;
-      for (const auto& [matiere, semaines] :
-           {std::pair<std::uint32_t, TSemaines>{Physique, Hebdo::Annee}, {Maths, S({1})}}) {
-        const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
-                                                     .Parente = CoursFils,
-                                                     .CoursPere = cours,
-                                                     .Place = decalage++,
-                                                     .Matiere = matiere});
-        b.m.AjouterLien(fils, GenreClasse, 1, semaines);
-      }
+      cours = PereMathsEnSemaine1(b, c.duree);
     } else {
       cours = b.m.AjouterCours({.Duree = c.duree, .Matiere = Maths});
       b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
@@ -536,18 +543,7 @@ TEST(TContraintesMatieres, TheSameDayOfACourseIsCountedAfreshAfterAParentsDays) 
   b.m.AjouterContrainteMatiere(Paire(Francais, Maths, MatieresMemeJournee));
   b.m.AjouterContrainteMatiere(Paire(Maths, Francais, MatieresMemeJournee));
   const std::uint32_t maths = CoursDeLaClasse(b, Maths);
-  const std::uint32_t pere = b.m.AjouterCours({.Duree = 2, .Parente = CoursParent});
-  b.m.AjouterLien(pere, GenreClasse, 1, Hebdo::Annee);
-  std::int32_t decalage = 0;
-  for (const auto& [matiere, semaines] :
-       {std::pair<std::uint32_t, TSemaines>{Physique, Hebdo::Annee}, {Maths, S({1})}}) {
-    const std::uint32_t fils = b.m.AjouterCours({.Duree = 1,
-                                                 .Parente = CoursFils,
-                                                 .CoursPere = pere,
-                                                 .Place = decalage++,
-                                                 .Matiere = matiere});
-    b.m.AjouterLien(fils, GenreClasse, 1, semaines);
-  }
+  const std::uint32_t pere = PereMathsEnSemaine1(b, 2);
   CoursDeLaClasse(b, Francais, 2);
   b.Preparer();
   for (const std::uint32_t cours : {maths, pere, maths, maths}) {
