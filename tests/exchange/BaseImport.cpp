@@ -1,14 +1,18 @@
 #include "BaseImport.h"
 
+#include <algorithm>
 #include <fstream>
 
+#include "exchange/text/WinExpor.h"
 #include "exchange/text/WinImportExport.h"
+#include "exchange/text/vclexpor.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
+#include "model/courses/WinCours.h"
 #include "model/relations/WinReseau.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -107,5 +111,45 @@ std::vector<std::uint32_t> CompteursDesTables() {
 }
 
 std::vector<std::string> TablesIncorrectesImport() { return generateur::TablesIncorrectes(); }
+
+std::vector<std::string> ExporterCours(const std::vector<std::int16_t>& champs,
+                                       const std::vector<std::uint32_t>& cours) {
+  auto& ordre = WinImportExport::ParametresImportExport().OrdreCours;
+  std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
+  std::copy(champs.begin(), champs.end(), ordre.begin());
+  struct TRang {
+    std::uint32_t Cours;
+    std::int32_t Indice;
+  };
+  std::vector<TRang> rangs;
+  for (std::uint32_t c : cours) {
+    EXPECT_TRUE(WinCours::Unite().AllerA(c));
+    for (std::int32_t k = 1; k <= WinExpor::NombreLignesCoursCourant(); ++k)
+      rangs.push_back({c, k});
+  }
+  TFichierExport e;
+  WinExpor::DefinitionsColonnes(e, WinExpor::GenreCours);
+  std::vector<std::string> lignes;
+  std::size_t i = 0;
+  const auto aller = [&] {
+    if (i >= rangs.size()) return false;
+    WinExpor::IndiceSousLigne = rangs[i].Indice;
+    return WinCours::Unite().AllerA(rangs[i].Cours);
+  };
+  e.Destination = TFichierExport::TDestination::Memoire;
+  e.Separateur = WinImportExport::ParametresImportExport().TypeFichier == 1 ? "" : ";";
+  e.SurAccederAuPremier = [&](TFichierExport&) {
+    i = 0;
+    return aller();
+  };
+  e.SurAvancer = [&](TFichierExport& x) {
+    lignes.push_back(x.XChaineMem);
+    ++i;
+    return aller();
+  };
+  WinExpor::NumeroLigneExport = 0;
+  e.Executer(false);
+  return lignes;
+}
 
 }  // namespace zem::tests

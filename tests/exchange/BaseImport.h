@@ -63,6 +63,14 @@ struct BaseDansLaListe {
 // Every table's last Ident and further counters, in the tables' order.
 std::vector<std::uint32_t> CompteursDesTables();
 
+// The rows the export's courses list gives the courses, in their order, of
+// the export's course fields given (WinImportExport's OrdreCours), each
+// course giving the rows the walk of the export's dialog gives it (one per
+// teacher of a deployed course); ";" separates the cells of a file type
+// that has a separator.
+std::vector<std::string> ExporterCours(const std::vector<std::int16_t>& champs,
+                                       const std::vector<std::uint32_t>& cours);
+
 // The built tables of the current base whose check fails.
 std::vector<std::string> TablesIncorrectesImport();
 

@@ -104,46 +104,6 @@ class ColonnesCours : public SurNouvelleBase {
     return cours;
   }
 
-  // The rows of the courses given, each giving the rows the walk of the
-  // dialog gives it (one per teacher of a deployed course).
-  Lignes Exporter(const std::vector<std::int16_t>& champs, const std::vector<std::uint32_t>& cours) {
-    auto& ordre = WinImportExport::ParametresImportExport().OrdreCours;
-    std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
-    std::copy(champs.begin(), champs.end(), ordre.begin());
-    struct TRang {
-      std::uint32_t Cours;
-      std::int32_t Indice;
-    };
-    std::vector<TRang> rangs;
-    for (std::uint32_t c : cours) {
-      EXPECT_TRUE(WinCours::Unite().AllerA(c));
-      for (std::int32_t k = 1; k <= WinExpor::NombreLignesCoursCourant(); ++k) rangs.push_back({c, k});
-    }
-    TFichierExport e;
-    WinExpor::DefinitionsColonnes(e, WinExpor::GenreCours);
-    Lignes lignes;
-    std::size_t i = 0;
-    const auto aller = [&] {
-      if (i >= rangs.size()) return false;
-      WinExpor::IndiceSousLigne = rangs[i].Indice;
-      return WinCours::Unite().AllerA(rangs[i].Cours);
-    };
-    e.Destination = TFichierExport::TDestination::Memoire;
-    e.Separateur = WinImportExport::ParametresImportExport().TypeFichier == 1 ? "" : ";";
-    e.SurAccederAuPremier = [&](TFichierExport&) {
-      i = 0;
-      return aller();
-    };
-    e.SurAvancer = [&](TFichierExport& x) {
-      lignes.push_back(x.XChaineMem);
-      ++i;
-      return aller();
-    };
-    WinExpor::NumeroLigneExport = 0;
-    e.Executer(false);
-    return lignes;
-  }
-
   TypeDomaineHebdomadaire annee_;
   std::uint32_t dupont_ = 0, martin_ = 0, c3A_ = 0, c3B_ = 0, g3_ = 0, b12_ = 0, b14_ = 0;
   std::uint32_t maths_ = 0, physique_ = 0, ponderation_ = 0;
@@ -174,7 +134,7 @@ TEST_F(ColonnesCours, ADeployedCourseGivesARowPerTeacherWithHisClassesAndRooms) 
   };
   for (const Cas& c : cas) {
     WinImportExport::ParametresImportExport().CoursDeployes = c.Deployes ? 1 : 0;
-    EXPECT_EQ(Exporter(champs, {complexe, coEnseigne}), c.Attendu) << c.Deployes;
+    EXPECT_EQ(ExporterCours(champs, {complexe, coEnseigne}), c.Attendu) << c.Deployes;
   }
 }
 
@@ -196,7 +156,7 @@ TEST_F(ColonnesCours, TheTeachersAreThoseOfTheExportPeriod) {
   };
   for (const Cas& c : cas) {
     WinExpor::SemainesExport = c.Semaines;
-    EXPECT_EQ(Exporter({1, 4, 7}, {cours}), c.Attendu);
+    EXPECT_EQ(ExporterCours({1, 4, 7}, {cours}), c.Attendu);
   }
 }
 
@@ -225,7 +185,7 @@ TEST_F(ColonnesCours, TheOtherCellsOfACourse) {
   for (const Cas& c : cas) {
     ASSERT_TRUE(WinCours::Unite().AllerA(cours));
     c.Preparer();
-    EXPECT_EQ(Exporter(c.Champs, {cours}), Lignes{c.Attendu}) << c.Nom;
+    EXPECT_EQ(ExporterCours(c.Champs, {cours}), Lignes{c.Attendu}) << c.Nom;
   }
 }
 
@@ -244,7 +204,7 @@ TEST_F(ColonnesCours, FixedWidthAlignsTheNumbersAndTheWeightings) {
   };
   for (const Cas& c : cas) {
     p.CoursDeployes = c.Deployes ? 1 : 0;
-    Lignes lignes = Exporter({1, 13}, {complexe});
+    Lignes lignes = ExporterCours({1, 13}, {complexe});
     for (std::string& l : lignes) l.erase(l.find_last_not_of(' ') + 1);
     EXPECT_EQ(lignes, c.Attendu) << c.Deployes;
   }
