@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "BaseImport.h"
+#include "exchange/text/WinExpor.h"
 #include "exchange/text/WinImpor.h"
+#include "exchange/text/WinImportExport.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinAlternance.h"
@@ -216,6 +218,38 @@ TEST_F(ImportCours, RowsMakeCoursesWithTheirLinksPrecisionsAndPlace) {
     TearDown();
     SetUp();
   }
+}
+
+// A file written from the import's layout gives courses that the export's
+// courses list writes again in the import's columns: those rows, imported
+// into a new base, give the same courses, links and places.
+TEST_F(ImportCours, TheExportsRowsOfImportedCoursesAreImportedBackTheSame) {
+  const std::string fichier = "1;2;;DUPONT;Maths;4A+4B;S1;;;;\n2;1;;DURAND;Français;4A;;;Mardi;" +
+                              HeureDe(parHeure_) + ";\n3;1;;DUPONT+MARTIN;Anglais;4B;S2;1;;;\n";
+  ASSERT_EQ(Importer(TdCours, fichier, ColonnesCours), 0);
+  const std::vector<std::string> lus = Cours();
+  ASSERT_EQ(lus.size(), 3u);
+  std::vector<std::uint32_t> cours;
+  WinCours::ParcourirCours(0, [&] {
+    cours.push_back(WinCours::Unite().NumeroCourant());
+    return false;
+  });
+  auto& p = WinImportExport::ParametresImportExport();
+  p.SeparateurRessources = "+";
+  p.TypeFichier = 2;
+  p.NomsComplets = 0;
+  p.CoursDeployes = 0;
+  const TypeDomaineHebdomadaire semaines = WinExpor::SemainesExport;
+  WinExpor::SemainesExport = WinDomaine::SemainesDeLAnnee;
+  const std::vector<std::string> lignes =
+      ExporterCours(std::vector<std::int16_t>(ColonnesCours.begin(), ColonnesCours.end()), cours);
+  WinExpor::SemainesExport = semaines;
+  std::string ecrit;
+  for (const std::string& l : lignes) ecrit += l + "\n";
+  TearDown();
+  SetUp();
+  ASSERT_EQ(Importer(TdCours, ecrit, ColonnesCours), 0) << ecrit;
+  EXPECT_EQ(Cours(), lus) << ecrit;
 }
 
 // Each run reads its rows with the settings as they stand at its start:
