@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BancRegles.h"
+#include "EcoleDemiPension.h"
 
 namespace zem {
 namespace {
@@ -707,6 +708,52 @@ TEST(TContrainteMaxHeureRessource, TheDaySumsKeptAreCountedAgainForOtherLimits) 
     b.Evaluer(evalue);
     b.Verifier(e.attendus, e.nom);
   }
+}
+
+// The day sums kept for a class are counted again when the half-day bounds
+// of its days move, its courses and limits standing as they were: under
+// half-board a day's morning ends where the earliest service free for the
+// class begins. Day 0 holds courses at 6 and 9, the class taking the
+// second service (9); the first (8) switched on and off moves the morning's
+// end from 8 to the lunch range's, and the course at 9 out of the morning
+// of 2 at most and back. Each step, evaluated whole then at one place (3,
+// in the morning), gives what a bench that never kept a sum gives.
+TEST(TContrainteMaxHeureRessource, TheDaySumsKeptAreCountedAgainWhenTheHalfDaysMove) {
+  const auto ecole = [](EcoleDemiPension& e) {
+    e.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresMatin = 2});
+    const std::uint32_t evalue = e.Cours(1);
+    e.Place(6);
+    e.Place(9);
+    e.Preparer();
+    return evalue;
+  };
+  EcoleDemiPension b;
+  const std::uint32_t evalue = ecole(b);
+  // Every value and reason of both weeks.
+  const auto valeurs = [](const BancRegles& x) {
+    std::vector<std::pair<std::int32_t, TRaisons>> v;
+    for (const int w : {1, 2})
+      for (int place = 0; place < x.m.Geometrie.PlacesParSemaine; ++place)
+        v.emplace_back(x.valeurs->Valeur(w, place), x.valeurs->Raisons(place, Hebdo::Seule(w)));
+    return v;
+  };
+  std::vector<bool> possibles;
+  for (const bool premier : {true, false, true, false}) {
+    const std::string nom = premier ? "the first service on" : "the first service off";
+    b.m.Parametres.ServicesDemiPension[0].ServiceActif = premier;
+    EcoleDemiPension neuve;
+    neuve.m.Parametres.ServicesDemiPension[0].ServiceActif = premier;
+    const std::uint32_t evalueNeuve = ecole(neuve);
+    b.Evaluer(evalue);
+    neuve.Evaluer(evalueNeuve);
+    EXPECT_EQ(valeurs(b), valeurs(neuve)) << nom;
+    possibles.push_back(b.valeurs->EstSemainePossible(1, 3));
+    b.EvaluerAPlace(evalue, 3);
+    neuve.EvaluerAPlace(evalueNeuve, 3);
+    EXPECT_EQ(valeurs(b), valeurs(neuve)) << nom << ", at one place";
+  }
+  // The bounds moved the course at 9 out of the morning and back.
+  EXPECT_EQ(possibles, (std::vector<bool>{true, false, true, false}));
 }
 
 // The day sums kept for a class follow a child by its parent's place, and a

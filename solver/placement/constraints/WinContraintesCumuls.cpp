@@ -235,8 +235,10 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
     // day's, and mark it counted in quarters or not: so is the first table
     // free, lent and given back. The checks' build prepares the counters
     // all the same, and tells that they refuse nothing.
-    [[maybe_unused]] const bool sansRefus =
-        JourneesSeulesParJour(valeurs) && SansRefus(valeurs, semaines);
+    // Whether the day sums may mark alone is asked once: lending the first
+    // table changes neither the limits nor the values' kind.
+    const bool seules = JourneesSeulesParJour(valeurs);
+    [[maybe_unused]] const bool sansRefus = seules && SansRefus(valeurs, semaines);
     // Told to the next rule that takes the sums from this one.
     TContexteContraintesCours::TSommesJours& partage = ContexteCours().SommesJours;
     if (sansRefus && partage.Valides && partage.Regle == this) {
@@ -253,8 +255,8 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
     // Most of the others refuse a few days, which their sums tell without
     // the counters either. The checks' build prepares the counters all the
     // same, and tells that the marking by day would make the marks made.
-    if (!sansRefus && JourneesSeulesParJour(valeurs) &&
-        PrevoirMarquesDesSommes(valeurs, semaines) && MarquerDesSommes(valeurs)) {
+    if (!sansRefus && seules && PrevoirMarquesDesSommes(valeurs, semaines) &&
+        MarquerDesSommes(valeurs)) {
 #ifdef ZEM_ASSERTIONS
       MarquesSuivies_ = true;
       MarquesParJourFaites_ = false;
@@ -725,24 +727,46 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   // adds its length to its day whatever the bounds, and nothing else: the
   // weeks' pairs alone are kept then.
   const bool bornesLues = LimiteMatin_ != 0 || LimiteApresMidi_ != 0;
-  Bornes_.clear();
-  c.Index().PourChaque(semaines, [&](int w, int) {
-    Bornes_.push_back(SemaineAppariee(w));
-    if (!bornesLues) return;
-    for (int jour = 0; jour < g.NombreJours; ++jour) {
-      if (!c.EstJourEvalue(jour)) continue;
-      const TypeInfoDJ& info = c.InfoDJ(jour, w);
-      Bornes_.push_back(info.FinMatin);
-      Bornes_.push_back(info.DebutApresMidi);
+  // Most of the time they are those kept with the sums: compared as they
+  // are read, and written out only for a count or a reduction that needs
+  // them.
+  const auto parcourirBornes = [&](auto&& lire) {
+    for (TSemaines reste = semaines & c.Index().Semaines(); reste != 0; reste &= reste - 1) {
+      const int w = std::countr_zero(reste);
+      if (!lire(SemaineAppariee(w))) return false;
+      if (!bornesLues) continue;
+      for (int jour = 0; jour < g.NombreJours; ++jour) {
+        if (!c.EstJourEvalue(jour)) continue;
+        const TypeInfoDJ& info = c.InfoDJ(jour, w);
+        if (!lire(info.FinMatin) || !lire(info.DebutApresMidi)) return false;
+      }
     }
-  });
-  valables = valables && gardees.Bornes == Bornes_;
+    return true;
+  };
+  const auto lireBornes = [&] {
+    Bornes_.clear();
+    parcourirBornes([&](std::int32_t b) {
+      Bornes_.push_back(b);
+      return true;
+    });
+  };
+  bool memesBornes = false;
+  if (memeCle) {
+    const std::int32_t* suivante = gardees.Bornes.data();
+    const std::int32_t* const derniere = suivante + gardees.Bornes.size();
+    memesBornes = parcourirBornes([&](std::int32_t b) {
+                    return suivante != derniere && *suivante++ == b;
+                  }) &&
+                  suivante == derniere;
+  }
+  valables = valables && memesBornes;
   // At one place, the sums of a whole evaluation still standing give those
   // of the evaluated day: a course adds only to the day of its place, by the
   // bounds of that day, and the other days are left out of both.
   bool reduites = false;
   if (!valables && unePlace && c.JourEvalue >= 0 && c.JourEvalue < g.NombreJours &&
       entiere.Connues && entiere.Version == version) {
+    lireBornes();
     TCleSommes cleEntiere = cle;
     cleEntiere.Drapeaux &= ~TCleSommes::UnePlace;
     cleEntiere.JourEvalue = entiere.Cle.JourEvalue;
@@ -798,13 +822,13 @@ void TContrainteCumulDemiJournee::SommerCoursTenus(TSemaines semaines) {
   }
 #endif
   if (!valables && !reduites) {
-    if (memeCle && gardees.Suivis && gardees.Structure == cle.Structure &&
-        gardees.Bornes == Bornes_) {
+    if (memesBornes && gardees.Suivis && gardees.Structure == cle.Structure) {
       // The version alone has moved: the courses that changed since.
       SuivreCoursTenus(gardees, semaines);
     } else {
       SommerLiens(semaines, TCoursSommes::Tous);
       gardees.Sommes = SommesJours_;
+      lireBornes();
       gardees.Bornes = Bornes_;
       gardees.Cle = cle;
       // The courses followed, for the structure.
