@@ -796,6 +796,55 @@ TEST(TContraintesMatieres, TheCourseOfThePairIsFoundAmongManyOthers) {
   }
 }
 
+// A Maths course evaluated at one place alone is refused there by the
+// subject pairs of its class exactly where its whole evaluation refuses it,
+// at every place of the week: the linked courses of the other days, met
+// before or after one of the day evaluated, count for the rules that look
+// past the day alone. French courses of the class placed on the places
+// given.
+TEST(TContraintesMatieres, OnePlaceEvaluatedAloneIsRefusedAsInTheWholeEvaluation) {
+  struct Cas {
+    std::string nom;
+    std::vector<TContrainteMatiereModele> contraintes;
+    std::vector<std::int32_t> francais;
+    TRaisons raisons;
+  };
+  const auto deuxSens = [](std::uint8_t type, std::int32_t maxHeures = 0) {
+    return std::vector<TContrainteMatiereModele>{Paire(Francais, Maths, type, maxHeures),
+                                                 Paire(Maths, Francais, type, maxHeures)};
+  };
+  const std::vector<Cas> cas{
+      {"the same day, Monday then Tuesday", deuxSens(MatieresMemeJournee), {2, 12}, R({15})},
+      {"the same day, Tuesday then Monday", deuxSens(MatieresMemeJournee), {12, 2}, R({15})},
+      {"the same day, another day", deuxSens(MatieresMemeJournee), {32}, R({15})},
+      {"the same half-day", deuxSens(MatieresMemeDemiJournee), {2, 17, 22}, R({16, 17, 18})},
+      {"two places a day at most", deuxSens(MatieresMaxJournee, 2), {2, 3, 12, 24}, R({21, 25})},
+      {"nor the days around", deuxSens(MatieresDeuxJours), {2}, R({19})},
+      {"no succession", {Paire(Francais, Maths, MatieresSuccessionInterdite)}, {2, 21}, R({14})},
+  };
+  for (const Cas& c : cas) {
+    BancRegles b;
+    for (const TContrainteMatiereModele& x : c.contraintes) b.m.AjouterContrainteMatiere(x);
+    for (const std::int32_t place : c.francais) CoursDeLaClasse(b, Francais, place);
+    const std::uint32_t maths = CoursDeLaClasse(b, Maths);
+    b.Preparer();
+    b.Evaluer(maths);
+    std::vector<bool> entier;
+    for (std::int32_t q = 0; q < b.m.Geometrie.PlacesParSemaine; ++q)
+      entier.push_back((b.valeurs->Raisons(q, S({1})) & c.raisons) != 0);
+    int refusees = 0;
+    for (std::int32_t q = 0; q < b.m.Geometrie.PlacesParSemaine; ++q) {
+      b.EvaluerAPlace(maths, q);
+      EXPECT_EQ((b.valeurs->Raisons(q, S({1})) & c.raisons) != 0, entier[q])
+          << c.nom << ", place " << q;
+      refusees += entier[q] ? 1 : 0;
+    }
+    // Each case refuses some places and leaves others.
+    EXPECT_GT(refusees, 0) << c.nom;
+    EXPECT_LT(refusees, b.m.Geometrie.PlacesParSemaine) << c.nom;
+  }
+}
+
 // Whether a course teaches one of some subjects to a resource answers as the
 // list of its subjects for that resource does: its own subject, and those
 // of its resource lines for that resource only.

@@ -679,11 +679,25 @@ void TContraintesMatieres::ParcourirLiensPrepares(std::span<const TLienPrepare> 
   // not a parent do not depend on the weeks.
   std::uint32_t dernier = 0;
   TSemaines dernieres = 0;
+  // In a single-place evaluation the pairs' cumuls count the parts of the
+  // day evaluated alone: where every pair's rules only count the linked
+  // courses in them, and no day is left out to lower (CompterApparie), a
+  // course off the grid or of another day changes nothing and is passed,
+  // as most linked courses there are. Its place is its link's.
+  const bool unJour =
+      c.EstEvaluationUnePlace() && RepetesSansEffet_ && JeuCours().JoursAExclure == 0;
+  const std::int32_t placesParSemaine = c.Geometrie.PlacesParSemaine;
+  const std::int32_t placesParJour = c.Geometrie.PlacesParJour;
+  const auto horsDuJour = [&](std::int32_t place) {
+    return place < 0 || place >= placesParSemaine || place / placesParJour != c.JourEvalue;
+  };
   const auto parcourir = [&]<bool Lignes>() {
     for (std::size_t i = suivant.template operator()<Lignes>(0); i < n;
          i = suivant.template operator()<Lignes>(i + 1)) {
       const TLienPrepare& p = prepares[i];
       ZEM_ASSERT(Concerne(p.Cours, false));
+      ZEM_ASSERT(p.Place == c.PlaceCours(p.Cours));
+      if (unJour && horsDuJour(p.Place)) continue;
       const TSemaines v = semaines & p.Semaines;
       if (RepetesSansEffet_ && p.Cours == dernier && (v & ~dernieres) == 0) continue;
       dernier = p.Cours;
