@@ -173,7 +173,9 @@ void EcrireGrosBout32(std::uint8_t* p, std::uint32_t v) {
 }
 
 // The segments encoded one after the other, up to the first that is not.
-TPrefixeXi PrefixeEncode(const TIndexXi& index, const std::uint8_t* article) {
+// Out of line, as PrefixeFixe: PrefixeDe, inline for keys of whole numbers,
+// would otherwise pay their registers' saving at every call.
+[[gnu::noinline]] TPrefixeXi PrefixeEncode(const TIndexXi& index, const std::uint8_t* article) {
   std::uint8_t octets[16] = {};
   std::size_t n = 0;
   bool complet = true;
@@ -210,6 +212,33 @@ TPrefixeXi PrefixeEncode(const TIndexXi& index, const std::uint8_t* article) {
   return TPrefixeXi{LireGrosBout(octets), LireGrosBout(octets + 8)};
 }
 
+// The prefix of a key of fixed widths that fits it whole (OctetsDeCle): the
+// bytes PrefixeEncode writes, put together as one number without its
+// questions to each segment.
+[[gnu::noinline]] TPrefixeXi PrefixeFixe(const TIndexXi& index, const std::uint8_t* article) {
+  unsigned __int128 v = 0;
+  for (std::uint32_t j = 0; j < index.NombreSegments; ++j) {
+    const TSegmentXi& segment = index.Segments[j];
+    const std::uint8_t* champ = article + segment.Decalage;
+    if (segment.Codage == CleXi::CodageOctets) {
+      // Mostly one byte (a genre).
+      if (segment.Longueur == 1) {
+        v = v << 8 | *champ;
+        continue;
+      }
+      for (std::uint32_t o = 0; o < segment.Longueur; ++o) v = v << 8 | champ[o];
+      continue;
+    }
+    std::uint32_t x;
+    std::memcpy(&x, champ, sizeof x);
+    if (segment.Codage == CleXi::CodageEntier) x ^= 0x80000000u;
+    v = v << 32 | x;
+  }
+  // The key's bytes first, zeros after them, then the whole-key byte.
+  v = v << (8 * (sizeof(TPrefixeXi) - index.OctetsDeCle)) | 1;
+  return TPrefixeXi{static_cast<std::uint64_t>(v >> 64), static_cast<std::uint64_t>(v)};
+}
+
 // The prefix of a key without segments (index 0's): no bytes, whole.
 constexpr TPrefixeXi kPrefixeSansSegment{0, 1};
 
@@ -226,29 +255,58 @@ std::uint32_t EntiersDeCle(const TIndexXi& index) {
   return index.NombreSegments;
 }
 
+// TIndexXi::OctetsDeCle from the index's segments.
+std::uint32_t OctetsDeCle(const TIndexXi& index) {
+  if (index.EntiersDeCle != 0) return 0;
+  std::uint64_t octets = 0;
+  for (std::uint32_t j = 0; j < index.NombreSegments; ++j) {
+    const TSegmentXi& segment = index.Segments[j];
+    if (!segment.Comparateur) return 0;
+    if (segment.Codage == CleXi::CodageCardinal || segment.Codage == CleXi::CodageEntier)
+      octets += sizeof(std::uint32_t);
+    else if (segment.Codage == CleXi::CodageOctets)
+      octets += segment.Longueur;
+    else
+      return 0;
+  }
+  return octets <= kOctetsPrefixe ? static_cast<std::uint32_t>(octets) : 0;
+}
+
 // The prefix of the record's key: that of PrefixeEncode. A key of whole
 // numbers (most indexes: a reference, then a number) has its bytes put
 // together in place, as PrefixeEncode writes them: a search and an insert
 // make the prefix of their key in every index they go through.
-TPrefixeXi PrefixeDe(const TIndexXi& index, const std::uint8_t* article) {
+inline TPrefixeXi PrefixeDe(const TIndexXi& index, const std::uint8_t* article) {
   const std::uint32_t entiers = index.EntiersDeCle;
-  if (entiers == 0) return PrefixeEncode(index, article);
-  std::uint64_t v[3] = {0, 0, 0};
-  for (std::uint32_t j = 0; j < entiers; ++j) {
-    const TSegmentXi& segment = index.Segments[j];
-    std::uint32_t x;
-    std::memcpy(&x, article + segment.Decalage, sizeof x);
-    if (segment.Codage == CleXi::CodageEntier) x ^= 0x80000000u;
-    v[j] = x;
+  TPrefixeXi prefixe;
+  if (entiers != 0) {
+    std::uint64_t v[3] = {0, 0, 0};
+    for (std::uint32_t j = 0; j < entiers; ++j) {
+      const TSegmentXi& segment = index.Segments[j];
+      std::uint32_t x;
+      std::memcpy(&x, article + segment.Decalage, sizeof x);
+      if (segment.Codage == CleXi::CodageEntier) x ^= 0x80000000u;
+      v[j] = x;
+    }
+    // Bytes 0 to 11 the numbers, big-endian; 12 to 14 zeros; the key whole.
+    prefixe = TPrefixeXi{v[0] << 32 | v[1], v[2] << 32 | 1};
+  } else if (index.OctetsDeCle != 0) {
+    prefixe = PrefixeFixe(index, article);
+  } else {
+    return PrefixeEncode(index, article);
   }
-  // Bytes 0 to 11 the numbers, big-endian; 12 to 14 zeros; the key whole.
-  const TPrefixeXi prefixe{v[0] << 32 | v[1], v[2] << 32 | 1};
 #ifdef ZEM_INVARIANTS
   const TPrefixeXi encode = PrefixeEncode(index, article);
   ZEM_ASSERT_MSG(prefixe.Haut == encode.Haut && prefixe.Bas == encode.Bas,
-                 "préfixe d'une clé d'entiers différent de son codage");
+                 "préfixe d'une clé de largeurs fixes différent de son codage");
 #endif
   return prefixe;
+}
+
+// Whether every prefix of the index holds its whole key (keys of fixed
+// widths, 15 bytes at most): two prefixes then compare as their keys.
+bool ClesEntieres(const TIndexXi& index) {
+  return index.EntiersDeCle != 0 || index.OctetsDeCle != 0;
 }
 
 // -1 or 1 when the prefixes order their keys, 0 when the keys are equal, 2
@@ -322,15 +380,23 @@ void MajTete(TIndexXi& index, std::uint32_t c) { index.Tetes[c] = index.Morceaux
 // The last piece that starts at or before position p (0-based): the piece
 // holding the entry at p, or for an insert at p, the last piece that can
 // take it.
-std::uint32_t MorceauDe(TIndexXi& index, std::uint32_t p) {
+std::uint32_t MorceauAvantLeDernier(TIndexXi& index, std::uint32_t p);
+inline std::uint32_t MorceauDe(TIndexXi& index, std::uint32_t p) {
   const std::uint32_t m = index.NombreMorceaux;
-  const std::uint32_t* d = index.Debuts;
   // At or past the start of the last piece, where the entries of records
-  // made in key order go: the last piece.
-  if (m != 0 && d[m - 1] <= p) {
+  // made in key order go: the last piece, told inline.
+  if (m != 0 && index.Debuts[m - 1] <= p) {
     index.MorceauCache = m - 1;
     return m - 1;
   }
+  return MorceauAvantLeDernier(index, p);
+}
+
+// MorceauDe for a position before the last piece: the piece last reached or
+// the next one (a walk, entries inserted in turn), else a binary search.
+std::uint32_t MorceauAvantLeDernier(TIndexXi& index, std::uint32_t p) {
+  const std::uint32_t m = index.NombreMorceaux;
+  const std::uint32_t* d = index.Debuts;
   for (std::uint32_t c = index.MorceauCache; c < m && c <= index.MorceauCache + 1; ++c) {
     if (d[c] <= p && (c + 1 == m || d[c + 1] > p)) {
       index.MorceauCache = c;
@@ -422,7 +488,7 @@ void DeplacerFin(TMorceauXi& de, std::uint32_t i, TMorceauXi& vers) {
 }
 
 // Would an insert at position p need a new piece?
-bool FautUnMorceau(TIndexXi& index, std::uint32_t p) {
+inline bool FautUnMorceau(TIndexXi& index, std::uint32_t p) {
   if (index.NombreMorceaux == 0) return true;
   const std::uint32_t c = MorceauDe(index, p);
   if (!Plein(index, c)) return false;
@@ -598,13 +664,22 @@ std::uint32_t RangApresLeDernier(const TIndexXi& index) {
 
 // The search of a non-empty index once the key's prefix q is known: the
 // key above the last entry is ruled out by the caller (a search for a stored
-// record, avecCache, does not ask).
-std::uint32_t RechercherPrefixe(TStockXi& s, std::uint32_t k, const std::uint8_t* cle,
-                                std::uint32_t numero, bool avecCache, const TPrefixeXi& q) {
-  TIndexXi& index = s.Index[k];
+// record, avecCache, does not ask). Made for each value of avecCache (an
+// insert's search, the commonest, tells no entry by its number) and for
+// indexes whose prefixes all hold their whole key (entieres): there, as no
+// comparator is asked, an entry is below when its prefix then its number
+// are, both read as numbers.
+template <bool avecCache, bool entieres>
+std::uint32_t RechercherPrefixe(TStockXi& s, TIndexXi& index, const std::uint8_t* cle,
+                                std::uint32_t numero, const TPrefixeXi& q) {
   // -1 below, 1 not below, 0 the very entry looked for.
   auto position = [&](const std::uint32_t* numeroEntree, const TPrefixeXi& p) {
     if (avecCache && *numeroEntree == numero) return 0;
+    if constexpr (entieres) {
+      if (p.Haut != q.Haut) return p.Haut < q.Haut ? -1 : 1;
+      if (p.Bas != q.Bas) return p.Bas < q.Bas ? -1 : 1;
+      return *numeroEntree < numero ? -1 : 1;
+    }
     int c = ComparerPrefixes(p, q);
     if (c == 2) c = ComparerCles(index, Adresse(s, *numeroEntree), cle);
     if (c == 1) return 1;
@@ -654,7 +729,11 @@ std::uint32_t Rechercher(TStockXi& s, std::uint32_t k, const std::uint8_t* cle,
   if (cible) *cible = q;
   if (index.NombreMorceaux == 0) return 1;
   if (!avecCache && ApresLeDernier(index, q, numero)) return RangApresLeDernier(index);
-  return RechercherPrefixe(s, k, cle, numero, avecCache, q);
+  if (ClesEntieres(index))
+    return avecCache ? RechercherPrefixe<true, true>(s, index, cle, numero, q)
+                     : RechercherPrefixe<false, true>(s, index, cle, numero, q);
+  return avecCache ? RechercherPrefixe<true, false>(s, index, cle, numero, q)
+                   : RechercherPrefixe<false, false>(s, index, cle, numero, q);
 }
 
 // The rank of a live record in index k. A comparator that does not give a
@@ -739,12 +818,12 @@ bool MemeCle(TStockXi& s, TIndexXi& index, std::uint32_t rang, const TPrefixeXi&
 // Where the buffer's key, whose prefix is q, goes in index k (1..n) under
 // that number: past the last entry, where most inserts go, told here
 // without a search.
-std::uint32_t RangDInsertion(TStockXi& s, std::uint32_t k, std::uint32_t numero,
-                             const TPrefixeXi& q) {
-  const TIndexXi& index = s.Index[k];
+inline std::uint32_t RangDInsertion(TStockXi& s, TIndexXi& index, std::uint32_t numero,
+                                    const TPrefixeXi& q) {
   if (index.NombreMorceaux == 0) return 1;
   if (ApresLeDernier(index, q, numero)) return RangApresLeDernier(index);
-  return RechercherPrefixe(s, k, Tampon(s), numero, false, q);
+  return ClesEntieres(index) ? RechercherPrefixe<false, true>(s, index, Tampon(s), numero, q)
+                             : RechercherPrefixe<false, false>(s, index, Tampon(s), numero, q);
 }
 
 // No unique index may hold the buffer's key under another number than `exclu`.
@@ -760,17 +839,19 @@ bool CleInchangee(const TStockXi& s, const TIndexXi& index, const std::uint8_t* 
 
 bool VerifierUnicite(TStockXi& s, std::uint32_t exclu, const std::uint8_t* ancien) {
   IndexViole = 0;
-  for (std::uint32_t k = 1; k < s.NombreIndex; ++k) {
-    TIndexXi& index = s.Index[k];
+  // The indexes walked by place (every insert and update goes through them all).
+  TIndexXi* const fin = s.Index + s.NombreIndex;
+  for (TIndexXi* i = s.Index + 1; i < fin; ++i) {
+    TIndexXi& index = *i;
     if (!index.Unique) continue;
     if (ancien && CleInchangee(s, index, ancien)) continue;
     const TPrefixeXi q = PrefixeDe(index, Tampon(s));
-    const std::uint32_t rang = RangDInsertion(s, k, 0, q);
+    const std::uint32_t rang = RangDInsertion(s, index, 0, q);
     index.RangPrevu = rang;
     index.PrefixePrevu = q;
     if (rang > s.NombreArticles) continue;
     if (NumeroAuRangDe(index, rang) != exclu && MemeCle(s, index, rang, q, Tampon(s))) {
-      IndexViole = static_cast<std::int32_t>(k);
+      IndexViole = static_cast<std::int32_t>(i - s.Index);
       return false;
     }
   }
@@ -999,6 +1080,7 @@ void DefinirIndex(void* handle, std::uint32_t k, std::uint32_t nombreSegments, b
   index.Unique = unique;
   index.RangCache = 0;
   index.EntiersDeCle = 0;
+  index.OctetsDeCle = 0;
 }
 
 void DefinirSegment(void* handle, std::uint32_t k, std::uint32_t j, const void* champ,
@@ -1016,6 +1098,7 @@ void DefinirSegment(void* handle, std::uint32_t k, std::uint32_t j, const void* 
   if (static_cast<std::uint64_t>(decalage) + longueur > s.TailleArticle) return;
   index.Segments[j - 1] = TSegmentXi{comparateur, decalage, longueur, CleXi::CodageDe(comparateur)};
   index.EntiersDeCle = EntiersDeCle(index);
+  index.OctetsDeCle = OctetsDeCle(index);
 }
 
 void Detruire(void* handle) {
@@ -1064,6 +1147,7 @@ void Copier(const void* source, void*& copie) {
       if (si.NombreSegments != 0)
         std::memcpy(ci.Segments, si.Segments, si.NombreSegments * sizeof(TSegmentXi));
       ci.EntiersDeCle = si.EntiersDeCle;
+      ci.OctetsDeCle = si.OctetsDeCle;
       ci.Numeros = Memoire::AllouerZoneDe<std::uint32_t>(src.Capacite);
       ci.NumerosAlloues = src.Capacite;
       if (si.NombreMorceaux != 0) {
@@ -1391,17 +1475,19 @@ bool Poser(void* handle, TStockXi& s, std::uint32_t numero, std::uint32_t rang0,
   }
   if (noter && !Noter(s, 'I', numero, nullptr)) return false;
   // Every rank first, and every piece the insert needs, before any change.
+  // (The indexes walked by place, as the check does.)
+  TIndexXi* const fin = s.Index + s.NombreIndex;
   bool reserves = false;  // most inserts need none
   try {
-    for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
-      TIndexXi& index = s.Index[k];
+    for (TIndexXi* i = s.Index; i < fin; ++i) {
+      TIndexXi& index = *i;
       // A unique index holds no key equal to the new one: the check found its rank.
-      if (k == 0) {
+      if (i == s.Index) {
         index.RangPrevu = rang0;
         index.PrefixePrevu = kPrefixeSansSegment;
       } else if (!index.Unique) {
         index.PrefixePrevu = PrefixeDe(index, Tampon(s));
-        index.RangPrevu = RangDInsertion(s, k, numero, index.PrefixePrevu);
+        index.RangPrevu = RangDInsertion(s, index, numero, index.PrefixePrevu);
       }
       if (FautUnMorceau(index, index.RangPrevu - 1)) {
         ReserverRepertoire(index, static_cast<std::uint64_t>(index.NombreMorceaux) + 1);
@@ -1428,8 +1514,8 @@ bool Poser(void* handle, TStockXi& s, std::uint32_t numero, std::uint32_t rang0,
   std::uint8_t* article = Adresse(s, numero);
   std::memcpy(article, s.Tampon, s.TailleArticle);
   ++BlocDe(s, numero).NombreArticles;
-  for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
-    TIndexXi& index = s.Index[k];
+  for (TIndexXi* i = s.Index; i < fin; ++i) {
+    TIndexXi& index = *i;
     // The record is the buffer's copy: its key's prefix is the one searched for.
     InsererEntree(index, index.RangPrevu - 1, numero, index.PrefixePrevu);
     index.RangCache = index.RangPrevu;

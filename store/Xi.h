@@ -93,6 +93,12 @@ struct TIndexXi {
   // bytes one after the other, the whole key, made without the general
   // encoding. 0 otherwise.
   std::uint32_t EntiersDeCle;
+  // Otherwise, when every segment is a 4-byte whole number or bytes in
+  // their own order (as the links' references and genres) and they fit the
+  // prefix whole, the length of the encoded key: the key's prefix is then
+  // the fields' bytes one after the other, put together without asking
+  // each segment's encoding. 0 otherwise.
+  std::uint32_t OctetsDeCle;
   // The rank found by the last search in this index (checked before use).
   std::uint32_t RangCache;
   // The record numbers in key order, as a plain array for reading: Entete

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -869,6 +870,117 @@ TEST(XiMorceaux, EntiersSeulsDansLePrefixe) {
   Xi::Copier(h, copie);
   ASSERT_NE(copie, nullptr);
   VerifierIndex(copie, articles, cles);
+  Xi::Detruire(copie);
+  Xi::Detruire(h);
+}
+
+// Keys of fixed widths (numbers signed or not, single bytes, runs of
+// bytes), whole in the kept prefix or cut by its end in the middle of a
+// field: after inserts, deletions, inserts into the numbers freed and
+// updates, each index walks, in the store and in a copy, in the order of its
+// comparators and, for equal keys, of the record numbers. Few values on
+// every byte, so that many keys are equal and many differ only past the
+// prefix.
+TEST(XiMorceaux, LargeursFixesDansLePrefixe) {
+  struct TArticle {
+    std::uint32_t A, B, C;
+    std::int32_t S;
+    std::uint8_t G;
+    std::uint8_t Code[5];
+  };
+  struct TSegment {
+    std::uint32_t Decalage, Longueur;
+    TComparateur Comparateur;
+  };
+  using namespace Comparai;
+  const TSegment a{offsetof(TArticle, A), 4, ComparaisonCardinaux};
+  const TSegment b{offsetof(TArticle, B), 4, ComparaisonCardinaux};
+  const TSegment c{offsetof(TArticle, C), 4, ComparaisonCardinaux};
+  const TSegment sg{offsetof(TArticle, S), 4, ComparaisonEntiers};
+  const TSegment g{offsetof(TArticle, G), 1, ComparaisonCaracteres};
+  const TSegment code{offsetof(TArticle, Code), 5, ComparaisonCaracteres};
+  const std::vector<std::vector<TSegment>> indexes = {
+      {g, a, b},            // 9 bytes: a genre, then two references
+      {code, sg},           // 9 bytes: a run of bytes, then a signed number
+      {sg, g, code, g},     // 11 bytes
+      {sg, a, code, g},     // 14 bytes
+      {a, b, c, code},      // cut after 3 of the 5 bytes
+      {g, a, b, c, sg},     // cut after 2 bytes of the signed number
+      {g, code, a, b, c}};  // cut after 1 byte of the third reference
+  TArticle* h = nullptr;
+  Xi::Creer(h, 0, sizeof(TArticle), static_cast<std::uint32_t>(indexes.size()));
+  ASSERT_NE(h, nullptr);
+  auto* tampon = reinterpret_cast<std::uint8_t*>(h);
+  for (std::uint32_t k = 1; k <= indexes.size(); ++k) {
+    const std::vector<TSegment>& segments = indexes[k - 1];
+    Xi::DefinirIndex(h, k, static_cast<std::uint32_t>(segments.size()), false);
+    for (std::uint32_t j = 1; j <= segments.size(); ++j)
+      Xi::DefinirSegment(h, k, j, tampon + segments[j - 1].Decalage, segments[j - 1].Longueur,
+                         segments[j - 1].Comparateur);
+  }
+  const std::uint32_t cardinaux[] = {0, 1, 0x01000000u, 0xFFFFFFFFu};
+  const std::int32_t signes[] = {INT32_MIN, -1, 0, 1};
+  const std::uint8_t octets[] = {0, 1, 255};
+  Alea alea(61);
+  auto tirer = [&] {
+    TArticle t{};
+    t.A = cardinaux[alea(2)];
+    t.B = cardinaux[alea(4)];
+    t.C = cardinaux[alea(4)];
+    t.S = signes[alea(4)];
+    t.G = octets[alea(2)];
+    for (std::uint8_t& o : t.Code) o = octets[alea(3)];
+    return t;
+  };
+  std::map<std::uint32_t, TArticle> articles;
+  auto inserer = [&](std::uint32_t nombre) {
+    for (std::uint32_t i = 0; i < nombre; ++i) {
+      *h = tirer();
+      const TArticle t = *h;
+      ASSERT_TRUE(Xi::Inserer(h));
+      articles[Xi::NumeroCourant(h)] = t;
+    }
+  };
+  auto verifier = [&](TArticle* store, const char* etape) {
+    for (std::uint32_t k = 1; k <= indexes.size(); ++k) {
+      SCOPED_TRACE(std::string(etape) + ", index " + std::to_string(k));
+      Numeros attendu;
+      for (const auto& [numero, t] : articles) attendu.push_back(numero);
+      std::stable_sort(attendu.begin(), attendu.end(), [&](std::uint32_t x, std::uint32_t y) {
+        const auto* px = reinterpret_cast<const std::uint8_t*>(&articles.at(x));
+        const auto* py = reinterpret_cast<const std::uint8_t*>(&articles.at(y));
+        for (const TSegment& s : indexes[k - 1])
+          if (const int r = s.Comparateur(px + s.Decalage, py + s.Decalage, s.Longueur); r != 0)
+            return r < 0;
+        return false;
+      });
+      Numeros vus;
+      for (Xi::TCurseurXi curseur(store, k); curseur.Suivant();) vus.push_back(curseur.Numero());
+      EXPECT_EQ(vus, attendu);
+    }
+  };
+  inserer(700);
+  verifier(h, "inserts");
+  for (std::uint32_t numero = 1; numero <= 700; numero += 1 + alea(3)) {
+    ASSERT_TRUE(Xi::AllerA(h, numero));
+    ASSERT_TRUE(Xi::Supprimer(h));
+    articles.erase(numero);
+  }
+  // The freed numbers, below those of records with the same keys, go first among them.
+  inserer(300);
+  verifier(h, "inserts into freed numbers");
+  for (auto& [numero, t] : articles) {
+    if (alea(4) != 0) continue;
+    ASSERT_TRUE(Xi::AllerA(h, numero));
+    *h = tirer();
+    t = *h;
+    ASSERT_TRUE(Xi::Modifier(h));
+  }
+  verifier(h, "updates");
+  TArticle* copie = nullptr;
+  Xi::Copier(h, copie);
+  ASSERT_NE(copie, nullptr);
+  verifier(copie, "copy");
   Xi::Detruire(copie);
   Xi::Detruire(h);
 }
