@@ -175,9 +175,45 @@ TEtatLigne etat;
 std::array<std::int32_t, NombreCompteurs> compteurs{};
 std::int32_t colonnesVues = 0;
 
+// A cell as the store holds it, its two texts kept apart in the texts of
+// the cells and named by where they start. A check pass stores every cell
+// of a file and the preview reads each back: records holding both texts at
+// their full 256 bytes made the store copy and hold more than half a
+// kilobyte for a cell of a few characters.
+struct TCelluleStockee {
+  std::uint32_t Ligne;
+  std::uint32_t Colonne;
+  bool LigneIgnoree;
+  bool EnErreur;
+  bool ColonneNonImportee;
+  std::uint32_t Texte;
+  std::uint32_t Message;
+};
+
 // The cell store and its buffer.
-TErreurCelluleImport* erreurs = nullptr;
+TCelluleStockee* erreurs = nullptr;
 constexpr std::uint32_t IndexLigneColonne = 1;
+
+// The texts of the stored cells, each as a counted string (its length in
+// one byte, then its characters), the empty one first, at 0. Texts are only
+// added: a cell whose text or message changes names a new one, so that a
+// record the store gives back as it was still names its own.
+std::string textesCellules(1, '\0');
+
+// The text cut to its 255 characters, added; where it starts.
+std::uint32_t AjouterTexteCellule(std::string_view texte) {
+  texte = texte.substr(0, 255);
+  if (texte.empty()) return 0;
+  const auto debut = static_cast<std::uint32_t>(textesCellules.size());
+  textesCellules.push_back(static_cast<char>(texte.size()));
+  textesCellules.append(texte);
+  return debut;
+}
+
+std::string_view TexteCellule(std::uint32_t debut) {
+  return std::string_view(textesCellules)
+      .substr(debut + 1, static_cast<std::uint8_t>(textesCellules[debut]));
+}
 
 // Where the last read of a cell left its cursor: on the first cell not
 // below the one asked, in the store as it stood then. The preview reads the
@@ -192,8 +228,6 @@ struct TDerniereLecture {
 TDerniereLecture derniereLecture;
 // Beyond this many cells passed over, a search finds the cell.
 constexpr int PasMaximum = 8;
-
-std::string Cut255(std::string_view texte) { return std::string(texte.substr(0, 255)); }
 
 // The field a cell of a check pass was given: stored with its message.
 void RoutineChamp(const TChampImport& champ, TGenreImport& genre, TZemFichierImport& fichier,
@@ -385,7 +419,7 @@ void LigneSuivante() { ++etat.Ligne; }
 
 void CreerErreursImport() {
   DetruireErreursImport();
-  Xi::Creer(erreurs, 0, sizeof(TErreurCelluleImport), 1);
+  Xi::Creer(erreurs, 0, sizeof(TCelluleStockee), 1);
   if (!erreurs) return;
   Xi::DefinirIndex(erreurs, IndexLigneColonne, 2, true);
   Xi::DefinirSegment(erreurs, IndexLigneColonne, 1, &erreurs->Ligne, sizeof erreurs->Ligne,
@@ -396,6 +430,7 @@ void CreerErreursImport() {
 
 void DetruireErreursImport() {
   derniereLecture = TDerniereLecture{};
+  std::string(1, '\0').swap(textesCellules);
   if (!erreurs) return;
   Xi::Detruire(erreurs);
   erreurs = nullptr;
@@ -406,13 +441,12 @@ bool ExisteErreursImport() { return erreurs != nullptr; }
 void PreparerCellule(std::string_view texte, std::uint32_t ligne, std::uint32_t colonne,
                      bool nonImportee) {
   if (!erreurs) return;
-  std::memset(static_cast<void*>(erreurs), 0, sizeof(TErreurCelluleImport));
+  std::memset(static_cast<void*>(erreurs), 0, sizeof(TCelluleStockee));
   erreurs->Ligne = ligne;
   erreurs->Colonne = colonne;
   erreurs->ColonneNonImportee = nonImportee;
-  // Cut to its 255 characters; the message is left as the zeros give it,
-  // empty.
-  erreurs->Texte = texte;
+  // The message is left as the zeros give it, empty.
+  erreurs->Texte = AjouterTexteCellule(texte);
 }
 
 bool EnregistrerCellule() {
@@ -427,7 +461,7 @@ void SignalerErreurChamp(std::string_view consequence, std::string_view cause) {
   std::string m(consequence);
   m.append("\r\n");
   m.append(cause);
-  erreurs->Message = Cut255(m);
+  erreurs->Message = AjouterTexteCellule(m);
 }
 
 void SignalerLigneIgnoree(std::uint32_t ligne, std::string_view raison) {
@@ -435,13 +469,14 @@ void SignalerLigneIgnoree(std::uint32_t ligne, std::string_view raison) {
   std::string m = Traduction::Traduire("WinImportErreurLigneIgnoree");
   m.append("\r\n");
   m.append(raison);
+  const std::uint32_t message = AjouterTexteCellule(m);
   Xi::SauverPosition(erreurs);
-  std::memset(static_cast<void*>(erreurs), 0, sizeof(TErreurCelluleImport));
+  std::memset(static_cast<void*>(erreurs), 0, sizeof(TCelluleStockee));
   erreurs->Ligne = ligne;
   Xi::Chercher(erreurs, IndexLigneColonne);
   while (Xi::Statut > 0 && erreurs->Ligne == ligne) {
     erreurs->LigneIgnoree = true;
-    erreurs->Message = Cut255(m);
+    erreurs->Message = message;
     Xi::Modifier(erreurs);
     Xi::Suivant(erreurs, IndexLigneColonne);
   }
@@ -451,7 +486,7 @@ void SignalerLigneIgnoree(std::uint32_t ligne, std::string_view raison) {
 void SignalerLigneTropLarge(std::uint32_t ligne, std::int32_t cellules) {
   if (!erreurs) return;
   Xi::SauverPosition(erreurs);
-  std::memset(static_cast<void*>(erreurs), 0, sizeof(TErreurCelluleImport));
+  std::memset(static_cast<void*>(erreurs), 0, sizeof(TCelluleStockee));
   erreurs->Ligne = ligne;
   erreurs->Colonne = static_cast<std::uint32_t>(ColonnesImportMax);
   Xi::Chercher(erreurs, IndexLigneColonne);
@@ -470,7 +505,7 @@ std::optional<TErreurCelluleImport> CelluleImport(std::uint32_t ligne, std::uint
   // copying it into the buffer only to give the buffer back: a preview
   // reads every cell of every line.
   const auto dessous = [ligne, colonne](const Xi::TCurseurXi& c) {
-    const auto* cellule = static_cast<const TErreurCelluleImport*>(c.Article());
+    const auto* cellule = static_cast<const TCelluleStockee*>(c.Article());
     return cellule->Ligne < ligne || (cellule->Ligne == ligne && cellule->Colonne < colonne);
   };
   TDerniereLecture& d = derniereLecture;
@@ -483,7 +518,7 @@ std::optional<TErreurCelluleImport> CelluleImport(std::uint32_t ligne, std::uint
     else d.Curseur.Suivant();
   }
   if (!suite) {
-    TErreurCelluleImport cle;
+    TCelluleStockee cle;
     cle.Ligne = ligne;
     cle.Colonne = colonne;
     d.Curseur = Xi::TCurseurXi(erreurs, IndexLigneColonne);
@@ -493,17 +528,25 @@ std::optional<TErreurCelluleImport> CelluleImport(std::uint32_t ligne, std::uint
   d.Modification = Xi::Modification(erreurs);
   d.Ligne = ligne;
   d.Colonne = colonne;
-  const TErreurCelluleImport* trouvee = nullptr;
+  const TCelluleStockee* trouvee = nullptr;
   if (d.Curseur.Valide()) {
-    const auto* cellule = static_cast<const TErreurCelluleImport*>(d.Curseur.Article());
+    const auto* cellule = static_cast<const TCelluleStockee*>(d.Curseur.Article());
     if (cellule->Ligne == ligne && cellule->Colonne == colonne) trouvee = cellule;
   }
   // The store left as its position saved and given back leaves it: on its
   // current record again, the buffer holding it (the cursor never moved
-  // it). The cell is copied once, into the answer.
+  // it). The cell is made once, in the answer, zeros past its texts.
   Xi::AllerA(erreurs, Xi::NumeroCourant(erreurs));
   if (!trouvee) return std::nullopt;
-  return *trouvee;
+  std::optional<TErreurCelluleImport> reponse(std::in_place);
+  reponse->Ligne = trouvee->Ligne;
+  reponse->Colonne = trouvee->Colonne;
+  reponse->LigneIgnoree = trouvee->LigneIgnoree;
+  reponse->EnErreur = trouvee->EnErreur;
+  reponse->ColonneNonImportee = trouvee->ColonneNonImportee;
+  reponse->Texte = TexteCellule(trouvee->Texte);
+  reponse->Message = TexteCellule(trouvee->Message);
+  return reponse;
 }
 
 std::uint32_t DerniereLigneStockee() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -257,6 +258,85 @@ TEST_F(LignesImport, ACellReadsTheSameWhateverWasReadBeforeIt) {
     EXPECT_TRUE(cellule->LigneIgnoree) << c;
   }
   EXPECT_FALSE(CelluleImport(4, 1)->LigneIgnoree);
+}
+
+// Each stored cell reads back as it was given, whatever the cells stored
+// after it: its text cut to 255 characters or empty, its message or none,
+// the message of its ignored line beside its own text, and a cell the store
+// holds already keeps the first one's; zeros past the texts, as a record
+// filled from zeros; and the same in a store made again.
+TEST_F(LignesImport, EachStoredCellReadsBackItsOwnTextsAndFlags) {
+  struct Cas {
+    std::uint32_t ligne, colonne;
+    std::string texte;
+    const char* consequence;  // nullptr: no error
+    bool nonImportee, ignoree;
+    std::string texteLu;
+  };
+  const std::string long300(300, 'L');
+  const std::vector<Cas> cas = {
+      {1, 1, "MATHS", nullptr, false, false, "MATHS"},
+      {1, 2, "", nullptr, false, false, ""},
+      {1, 3, "x", "WinImportErreurChampCorrige", false, false, "x"},
+      {2, 1, long300, nullptr, false, false, long300.substr(0, 255)},
+      {2, 2, std::string(255, 'M'), "WinImportErreurChampCorrige", true, false,
+       std::string(255, 'M')},
+      {3, 1, "SEULE", nullptr, false, true, "SEULE"},
+      {3, 2, "DEUX", "WinImportErreurChampCorrige", false, true, "DEUX"},
+  };
+  const std::string cause(300, 'C');
+  const auto message = [&](const Cas& c) {
+    return c.consequence ? (Traduction::Traduire(c.consequence) + "\r\n" + cause).substr(0, 255)
+                         : std::string();
+  };
+  const std::string ignoree =
+      Traduction::Traduire("WinImportErreurLigneIgnoree") + "\r\nla raison";
+  // Enough cells after them that their texts' room grows several times.
+  constexpr std::uint32_t Suivantes = 4000;
+  const auto stocker = [&] {
+    CreerErreursImport();
+    for (const Cas& c : cas) {
+      PreparerCellule(c.texte, c.ligne, c.colonne, c.nonImportee);
+      if (c.consequence) SignalerErreurChamp(Traduction::Traduire(c.consequence), cause);
+      ASSERT_TRUE(EnregistrerCellule());
+    }
+    PreparerCellule("AUTRE", 1, 1, false);
+    SignalerErreurChamp("autre", "erreur");
+    ASSERT_FALSE(EnregistrerCellule()) << "the cell is there already";
+    SignalerLigneIgnoree(3, "la raison");
+    for (std::uint32_t l = 10; l < 10 + Suivantes; ++l) {
+      PreparerCellule("suivante " + std::to_string(l), l, 1, false);
+      ASSERT_TRUE(EnregistrerCellule());
+    }
+  };
+  for (const char* tour : {"a first store", "a store made again"}) {
+    SCOPED_TRACE(tour);
+    stocker();
+    ASSERT_EQ(NombreDeCellules(), cas.size() + Suivantes);
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(testing::Message() << "line " << c.ligne << ", column " << c.colonne);
+      const auto lue = CelluleImport(c.ligne, c.colonne);
+      ASSERT_TRUE(lue);
+      TErreurCelluleImport attendue;
+      std::memset(static_cast<void*>(&attendue), 0, sizeof attendue);
+      attendue.Ligne = c.ligne;
+      attendue.Colonne = c.colonne;
+      attendue.LigneIgnoree = c.ignoree;
+      attendue.EnErreur = c.consequence != nullptr;
+      attendue.ColonneNonImportee = c.nonImportee;
+      attendue.Texte = c.texteLu;
+      attendue.Message = c.ignoree ? ignoree : message(c);
+      EXPECT_EQ(lue->Texte.str(), c.texteLu);
+      EXPECT_EQ(lue->Message.str(), attendue.Message.str());
+      EXPECT_EQ(lue->EnErreur, attendue.EnErreur);
+      EXPECT_EQ(lue->LigneIgnoree, c.ignoree);
+      EXPECT_EQ(lue->ColonneNonImportee, c.nonImportee);
+      EXPECT_EQ(std::memcmp(&*lue, &attendue, sizeof attendue), 0) << "zeros past the texts";
+    }
+    for (std::uint32_t l = 10; l < 10 + Suivantes; l += 997)
+      EXPECT_EQ(CelluleImport(l, 1)->Texte.str(), "suivante " + std::to_string(l)) << l;
+  }
+  DetruireErreursImport();
 }
 
 TEST_F(LignesImport, TeacherRowsCreateTeachersWithTheirDetails) {
