@@ -823,6 +823,29 @@ class TImportCours final : public TGenreImport {
     }
   }
 
+  // Nor may a course hold two groups sharing a student over the same weeks,
+  // which rows naming two groups of the same classes or parts would give it:
+  // of two such groups the later made (the higher number) is taken off the
+  // course, as the links' own check takes it off, and the rows no longer
+  // name it. The groups are walked from the last made, so the first stays.
+  void RetirerGroupesPartageantUnEleve() {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> groupes;
+    for (const auto& [cle, liens] : liens_)
+      if (cle.first == Groupe) groupes.push_back(cle);
+    for (auto g = groupes.rbegin(); g != groupes.rend(); ++g) {
+      std::vector<std::uint32_t>& liens = liens_[*g];
+      liens.erase(std::remove_if(liens.begin(), liens.end(),
+                                 [](std::uint32_t lien) {
+                                   return !RCR::Unite().AllerA(lien) ||
+                                          !RCR::VerifierElevesCommunsRelationCourante(true, false);
+                                 }),
+                  liens.end());
+      if (!liens.empty()) continue;
+      for (TLigneDuCours& l : lignes_) l.Ressources.erase(*g);
+      liens_.erase(*g);
+    }
+  }
+
   // The course made whole: precisions, co-teaching, and its place when it
   // can take it.
   void Terminer() {
@@ -831,6 +854,7 @@ class TImportCours final : public TGenreImport {
       return;
     }
     RemplacerPartiesParLeursClasses();
+    RetirerGroupesPartageantUnEleve();
     if (lignes_.size() > 1) Preciser();
     WinCours::AllerAuCours(cours_);
     const TCours c = *WinCours::Unite().Tampon();
