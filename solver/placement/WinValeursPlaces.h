@@ -418,11 +418,13 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // preparation, which reads nothing of the table but the two counters of
   // its steps and marks: true when its inline walk marked the starts; else
   // false, nothing written, for InterdireCouvrantSemainesDeuxRaisons to
-  // mark them.
+  // mark them. bits is what the cells note of both reasons (e.Bits(raison)),
+  // which a walk of a few first reasons takes once for each.
   [[gnu::always_inline]] static bool InterdireCouvrantDeuxRaisons(const TEcritureDeuxRaisons& e,
                                                                   TSemaines semaines,
                                                                   int premiere, int raison,
-                                                                  int derniere) {
+                                                                  TRaisons bits, int derniere) {
+    ZEM_ASSERT(bits == e.Bits(raison));
     if (semaines == 0 || premiere > derniere || (semaines & ~e.Communes) != 0 ||
         (raison == 0 && e.AutreRaison == 0))
       return false;
@@ -435,10 +437,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     const int s = std::max(premiere - e.Duree + 1, jour);
     if (s > fin) return true;
     ZEM_ASSERT_MSG(fin - s < 64, "the starts of a day counted in a word");
-    // The starts' entries of the tables of the weeks, then their cells week
-    // by week: the tables lie apart, and each start is written whole as the
-    // call writes it. A start or two each time: the walks count them down
-    // a bit at a time rather than set up a loop over many.
+    // A start or two each time: the walks count them down a bit at a time
+    // rather than set up a loop over many.
     const auto premier = static_cast<std::size_t>(s);
     const auto nombre = static_cast<unsigned>(fin - s);
     v.Interdictions_ += nombre + 1;
@@ -447,21 +447,46 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     TSemaines* impossibles = e.Impossibles + premier;
     TSemaines* assouplies = e.ImpossiblesOuAssouplies + premier;
     const std::uint64_t debuts = (std::uint64_t{2} << nombre) - 1;
-    for (std::uint64_t q = debuts; q != 0; q >>= 1) {
-      *etapes++ = etape;
-      *assouplies++ |= semaines;
-      *impossibles++ |= semaines;
-    }
-    const TRaisons raisons = e.Bits(raison);
+    const TRaisons raisons = bits;
     const std::size_t n = e.Pas;
-    for (TSemaines x = semaines & e.Indexees; x != 0; x &= x - 1) {
-      const std::size_t k =
-          premier * n + static_cast<std::size_t>(e.Index->Rang(std::countr_zero(x)));
-      std::int32_t* cellule = e.Cellules + k;
-      TRaisons* r = e.Raisons + k;
-      for (std::uint64_t q = debuts; q != 0; q >>= 1, cellule += n, r += n) {
-        *cellule = ValeurPlace::Impossible;
-        *r |= raisons;
+    const TSemaines indexees = semaines & e.Indexees;
+    if (indexees != 0 && (indexees & (indexees - 1)) == 0) {
+      // One evaluated week, as a linked course most often meets: each
+      // start's entries and its cell in one pass, without a walk of the
+      // weeks.
+      std::size_t k =
+          premier * n + static_cast<std::size_t>(e.Index->Rang(std::countr_zero(indexees)));
+      std::int32_t* const cellules = e.Cellules;
+      TRaisons* const r = e.Raisons;
+      // A start at least: the word of the starts is not empty. The cells of
+      // a start and of its reasons are one offset of both tables.
+      std::uint64_t q = debuts;
+      do {
+        *etapes++ = etape;
+        *assouplies++ |= semaines;
+        *impossibles++ |= semaines;
+        cellules[k] = ValeurPlace::Impossible;
+        r[k] |= raisons;
+        k += n;
+      } while ((q >>= 1) != 0);
+    } else {
+      // The starts' entries of the tables of the weeks, then their cells
+      // week by week: the tables lie apart, and each start is written whole
+      // as the call writes it.
+      for (std::uint64_t q = debuts; q != 0; q >>= 1) {
+        *etapes++ = etape;
+        *assouplies++ |= semaines;
+        *impossibles++ |= semaines;
+      }
+      for (TSemaines x = indexees; x != 0; x &= x - 1) {
+        const std::size_t k =
+            premier * n + static_cast<std::size_t>(e.Index->Rang(std::countr_zero(x)));
+        std::int32_t* cellule = e.Cellules + k;
+        TRaisons* r = e.Raisons + k;
+        for (std::uint64_t q = debuts; q != 0; q >>= 1, cellule += n, r += n) {
+          *cellule = ValeurPlace::Impossible;
+          *r |= raisons;
+        }
       }
     }
 #ifdef ZEM_INVARIANTS

@@ -412,8 +412,12 @@ TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
   };
   // Weeks every offset of the partial mask holds and weeks it does not,
   // overlapping ranges, a first reason of 0 and one out of the sets, at the
-  // ends of days, and no week.
+  // ends of days, one evaluated week alone (beside a week outside the index
+  // or not, over one start or several), and no week.
   const Appel appels[] = {
+      {S({5}), 21, 22, 48},
+      {S({4, 20}), 26, 26, 47},
+      {S({2}), 30, 31, 49},
       {toutes, 13, 14, 47},
       {Hebdo::Intervalle(3, 6), 10, 11, 48},
       {S({1, 2}), 12, 12, 49},
@@ -479,7 +483,8 @@ TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
                                                        a.derniere);
           // Through the writing prepared, the call taking what it leaves.
           if (!TValeursPlaces::InterdireCouvrantDeuxRaisons(ecriture, a.semaines, a.premiere,
-                                                            a.raison, a.derniere))
+                                                            a.raison, ecriture.Bits(a.raison),
+                                                            a.derniere))
             ecrite.valeurs.InterdireCouvrantSemainesDeuxRaisons(preparees4, a.semaines, a.premiere,
                                                                 a.raison, a.derniere);
           EXPECT_EQ(r1, r2) << nom << ", range " << a.premiere << "-" << a.derniere << ", reason "
@@ -522,8 +527,10 @@ TEST(TValeursPlaces, TwoReasonsInlineInTheDaysOfACopiedGrid) {
   v.InterdireCouvrantDeuxRaisons(p, S({1, 2}), 16, 47, 17);
   attendu.InterdireCouvrantSemainesDeuxRaisons(q, S({1, 2}), 16, 47, 17);
   // And so for the writing prepared after the copy.
-  EXPECT_TRUE(TValeursPlaces::InterdireCouvrantDeuxRaisons(
-      ecrite.PreparerEcriture(ecrite.PreparerDeuxRaisons(45, nullptr, 3)), S({1, 2}), 16, 47, 17));
+  const TValeursPlaces::TEcritureDeuxRaisons ecriture =
+      ecrite.PreparerEcriture(ecrite.PreparerDeuxRaisons(45, nullptr, 3));
+  EXPECT_TRUE(TValeursPlaces::InterdireCouvrantDeuxRaisons(ecriture, S({1, 2}), 16, 47,
+                                                           ecriture.Bits(47), 17));
   for (int place = 0; place < v.NombrePlaces(); ++place) {
     EXPECT_EQ(v.SemainesImpossibles(place), attendu.SemainesImpossibles(place)) << place;
     EXPECT_EQ(v.Raisons(place, S({1, 2})), attendu.Raisons(place, S({1, 2}))) << place;

@@ -178,8 +178,8 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
 }
 
 [[gnu::noinline]] void TContrainteNonSimultaneiteRessource::MarquerNonMarque(
-    TSemaines v, std::int32_t d, int r, std::int32_t f) {
-  if (!TValeursPlaces::InterdireCouvrantDeuxRaisons(Ecriture_, v, d, r, f))
+    TSemaines v, std::int32_t d, int r, TRaisons bits, std::int32_t f) {
+  if (!TValeursPlaces::InterdireCouvrantDeuxRaisons(Ecriture_, v, d, r, bits, f))
     Ecriture_.Valeurs->InterdireCouvrantSemainesDeuxRaisons(Preparees_, v, d, r, f);
 }
 
@@ -297,15 +297,17 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
       const std::array<TSemaines, 3> propresParPeriode{m.DomaineDeSemaine(SemaineA),
                                                        m.DomaineDeSemaine(SemaineB),
                                                        m.DomaineDeSemaine(SemaineAB)};
-      // By state (other, imposed, always placed), the reason and its span
-      // entries' offset.
+      // By state (other, imposed, always placed), the reason, its span
+      // entries' offset and what the values' cells note of it and of the
+      // reason of an occupied place.
       struct TRaisonEtat {
         int Raison;
         std::size_t Decalage;
+        TRaisons Bits;
       };
       const auto raisonEtat = [&](std::uint8_t etat) {
         const int r = raisons.SelonEtat(etat);
-        return TRaisonEtat{r, r == 0 ? 0 : static_cast<std::size_t>(r - 46)};
+        return TRaisonEtat{r, r == 0 ? 0 : static_cast<std::size_t>(r - 46), Ecriture_.Bits(r)};
       };
       const std::array<TRaisonEtat, 3> parEtat{raisonEtat(Pose), raisonEtat(Impose),
                                                raisonEtat(ToujoursPose)};
@@ -344,7 +346,7 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
           e.Semaines = e.Generation == generation ? e.Semaines | v : v;
           e.Generation = generation;
         }
-        MarquerNonMarque(v, d, re.Raison, f);
+        MarquerNonMarque(v, d, re.Raison, re.Bits, f);
         ZEM_ASSERT_MSG(Marques_.Restantes.data() == marques,
                        "the marks stay where the walk reads them");
       }

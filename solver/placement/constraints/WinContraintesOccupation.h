@@ -82,8 +82,9 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   void AppliquerAuCoursNonMarque(const TParcoursNonMarques& parcours, const TLienPrepare& lien);
   // The linked course's starts over [d, f] marked in its own weeks v (of
   // the weeks met) with the reason r and that of an occupied place, by the
-  // values' writing prepared with the marks, in a walk that reads them.
-  void MarquerNonMarque(TSemaines v, std::int32_t d, int r, std::int32_t f);
+  // values' writing prepared with the marks, in a walk that reads them;
+  // bits is what the writing notes of both reasons.
+  void MarquerNonMarque(TSemaines v, std::int32_t d, int r, TRaisons bits, std::int32_t f);
   // The linked course's starts marked in its own weeks v (of the weeks
   // met) over [d, f] with the reason r and that of an occupied place,
   // unless its span is found marked in them; the span's marks brought up
