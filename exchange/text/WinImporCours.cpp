@@ -832,6 +832,9 @@ class TImportCours final : public TGenreImport {
     std::vector<std::pair<std::uint8_t, std::uint32_t>> groupes;
     for (const auto& [cle, liens] : liens_)
       if (cle.first == Groupe) groupes.push_back(cle);
+    // Every link of the course is one of its rows' (Lier): with one group
+    // at most, none shares a student with another.
+    if (groupes.size() < 2) return;
     for (auto g = groupes.rbegin(); g != groupes.rend(); ++g) {
       std::vector<std::uint32_t>& liens = liens_[*g];
       liens.erase(std::remove_if(liens.begin(), liens.end(),
