@@ -823,6 +823,18 @@ class TImportCours final : public TGenreImport {
     }
   }
 
+  // A course holding a group holds each of its components (a part, or its
+  // class): a row naming a group made before with other components than
+  // its own gives the course the group alone, and the course is given the
+  // components it lacks, as the links' own check gives them.
+  void CompleterGroupes() {
+    for (const auto& [cle, liens] : liens_) {
+      if (cle.first != Groupe) continue;
+      for (const std::uint32_t lien : liens)
+        if (RCR::Unite().AllerA(lien)) RCR::VerifierComposantesGroupeRelationCourante(true, false);
+    }
+  }
+
   // Nor may a course hold two groups sharing a student over the same weeks,
   // which rows naming two groups of the same classes or parts would give it:
   // of two such groups the later made (the higher number) is taken off the
@@ -857,6 +869,7 @@ class TImportCours final : public TGenreImport {
       return;
     }
     RemplacerPartiesParLeursClasses();
+    CompleterGroupes();
     RetirerGroupesPartageantUnEleve();
     if (lignes_.size() > 1) Preciser();
     WinCours::AllerAuCours(cours_);

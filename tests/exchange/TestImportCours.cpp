@@ -191,6 +191,10 @@ TEST_F(ImportCours, RowsMakeCoursesWithTheirLinksPrecisionsAndPlace) {
        "1;1;;DUPONT;Anglais;LV{4A+<4B> <Langues> Anglais};;;;\n"
        "1;1;;MARTIN;Anglais;LV2{4A+<4B> <Langues> Anglais};;;;\n",
        {"Anglais 1h00 | 0:DUPONT 0:MARTIN 1:LV 2:4A 3:Anglais | | - non placé"}},
+      {"a group made before, named with fewer components, brings all of its own",
+       "1;1;;DUPONT;Anglais;LV{4A+4B};;;;\n2;1;;MARTIN;Anglais;LV{4A};;;;\n",
+       {"Anglais 1h00 | 0:DUPONT 1:LV 2:4A 2:4B | | - non placé",
+        "Anglais 1h00 | 0:MARTIN 1:LV 2:4A 2:4B | | - non placé"}},
       {"a teacher of one occurrence on two rows: one link",
        "1;1;;DUPONT;Maths;4A;;;;\n1;1;;DUPONT;Maths;4B;S1;;;\n",
        {"Maths 1h00 | 0:DUPONT 2:4A 2:4B 4:S1 | | - non placé"}},
