@@ -500,6 +500,7 @@ class TImportCours final : public TGenreImport {
     enCours_ = false;
     lignes_.clear();
     liens_.clear();
+    groupesAnciens_.clear();
     nonCrees_ = quinzaines_ = placesPrises_ = finDeJournee_ = coEnseignements_ = 0;
     // The settings the lines are read with, once for the run rather than
     // at every line (VerifierReglagesDuParcours).
@@ -572,6 +573,7 @@ class TImportCours final : public TGenreImport {
     cours_ = 0;
     lignes_.clear();
     liens_.clear();
+    groupesAnciens_.clear();
     const std::uint32_t matiere = MatiereImportee(l_.CodeMatiere, l_.LibelleMatiere, 0, false);
     const std::uint32_t ponderation =
         PonderationImportee(l_.Ponderation, UniteTable::NumeroParDefautDe("PONDERATION"));
@@ -675,6 +677,7 @@ class TImportCours final : public TGenreImport {
       bool cree = false;
       const std::uint32_t g = GroupeImporte(e.Nom, 0, cree);
       for (const TElementClasses& c : e.Composantes) LierClasses(c, ligne, g, cree);
+      if (!cree) groupesAnciens_.insert(g);
       Lier(Groupe, g, ligne);
       return;
     }
@@ -697,6 +700,7 @@ class TImportCours final : public TGenreImport {
       if (WinClasse::AllerALaClasseDeNom(e.Nom)) {
         trouvee = WinClasse::Unite().NumeroCourant();
       } else if (WinGroupe::AllerAuGroupeDeNom(e.Nom)) {
+        groupesAnciens_.insert(WinGroupe::Unite().NumeroCourant());
         Lier(Groupe, WinGroupe::Unite().NumeroCourant(), ligne);
         return;
       } else if (const std::uint32_t partie = PartieDeNom(e.Nom)) {
@@ -824,13 +828,16 @@ class TImportCours final : public TGenreImport {
   }
 
   // A course holding a group holds each of its components (a part, or its
-  // class): a row naming a group made before with other components than
-  // its own gives the course the group alone, and the course is given the
-  // components it lacks, as the links' own check gives them.
+  // class): a row naming a group made before, alone or with other
+  // components than its own, gives the course the group and what the row
+  // names, and the course is given the components it lacks, as the links'
+  // own check gives them (before a class given so takes the place of its
+  // parts). A group the row makes is linked with each of its components.
   void CompleterGroupes() {
-    for (const auto& [cle, liens] : liens_) {
-      if (cle.first != Groupe) continue;
-      for (const std::uint32_t lien : liens)
+    for (const std::uint32_t g : groupesAnciens_) {
+      const auto it = liens_.find({Groupe, g});
+      if (it == liens_.end()) continue;
+      for (const std::uint32_t lien : it->second)
         if (RCR::Unite().AllerA(lien)) RCR::VerifierComposantesGroupeRelationCourante(true, false);
     }
   }
@@ -868,8 +875,8 @@ class TImportCours final : public TGenreImport {
       cours_ = 0;
       return;
     }
-    RemplacerPartiesParLeursClasses();
     CompleterGroupes();
+    RemplacerPartiesParLeursClasses();
     RetirerGroupesPartageantUnEleve();
     if (lignes_.size() > 1) Preciser();
     WinCours::AllerAuCours(cours_);
@@ -924,6 +931,8 @@ class TImportCours final : public TGenreImport {
   TypeDomaineHebdomadaire semaines_;
   std::vector<TLigneDuCours> lignes_;
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>> liens_;
+  // The groups of the course that its rows did not make.
+  std::set<std::uint32_t> groupesAnciens_;
   // What the import could not do.
   std::int32_t nonCrees_ = 0, quinzaines_ = 0, placesPrises_ = 0, finDeJournee_ = 0,
                coEnseignements_ = 0;
