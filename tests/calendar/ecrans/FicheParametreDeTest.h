@@ -102,12 +102,18 @@ inline QLineEdit* ChampOuvert() {
 // Tries 5 ms apart: on a loaded machine (the sanitised suite, its programs
 // run side by side) the next field may take more than a second to open.
 inline constexpr int EssaisSaisie = 2000;
-inline void PendantSaisie(std::function<void(QLineEdit&)> action, int essais = EssaisSaisie) {
-  QTimer::singleShot(essais < EssaisSaisie ? 5 : 0, [action = std::move(action), essais]() mutable {
+inline void PendantSaisie(
+    std::function<void(QLineEdit&)> action, int essais = EssaisSaisie,
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
+  QTimer::singleShot(essais < EssaisSaisie ? 5 : 0, [action = std::move(action), essais,
+                                                     test]() mutable {
+    // A wait left by a test whose field never opened types nothing in the
+    // fields of the tests that follow it.
+    if (::testing::UnitTest::GetInstance()->current_test_info() != test) return;
     if (QLineEdit* champ = ChampOuvert())
       action(*champ);
     else if (essais > 0)
-      PendantSaisie(std::move(action), essais - 1);
+      PendantSaisie(std::move(action), essais - 1, test);
     else
       Saisies::TerminerSaisieEnCours(true);
   });
