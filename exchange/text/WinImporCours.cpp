@@ -417,6 +417,9 @@ struct TLigneDuCours {
   std::uint32_t Matiere = 0, Alternance = 0, Ponderation = 0;
 };
 
+// A resource of a course: its genre and number.
+using TCleRessource = std::pair<std::uint8_t, std::uint32_t>;
+
 class TImportCours final : public TGenreImport {
  public:
   std::uint8_t Genre() const override { return TdCours; }
@@ -807,24 +810,26 @@ class TImportCours final : public TGenreImport {
   // no longer name those parts, so no precision ties a teacher to them.
   void RemplacerPartiesParLeursClasses() {
     for (auto it = liens_.begin(); it != liens_.end();) {
-      if (it->first.first != PartieDeClasse) {
-        ++it;
-        continue;
-      }
-      std::vector<std::uint32_t>& liens = it->second;
-      liens.erase(std::remove_if(liens.begin(), liens.end(),
-                                 [](std::uint32_t lien) {
-                                   return !RCR::Unite().AllerA(lien) ||
-                                          !RCR::VerifierPartieEtClasseRelationCourante(true, false);
-                                 }),
-                  liens.end());
-      if (!liens.empty()) {
-        ++it;
-        continue;
-      }
-      for (TLigneDuCours& l : lignes_) l.Ressources.erase(it->first);
-      it = liens_.erase(it);
+      const TCleRessource cle = it->first;
+      ++it;
+      if (cle.first == PartieDeClasse)
+        RetirerLiensCorriges(cle, &RCR::VerifierPartieEtClasseRelationCourante);
     }
+  }
+
+  // The resource's links that the links' check, correcting, deletes are
+  // taken off the course's; a resource left with none is no longer named
+  // by the rows.
+  void RetirerLiensCorriges(const TCleRessource& cle, bool (*verifier)(bool, bool)) {
+    std::vector<std::uint32_t>& liens = liens_[cle];
+    liens.erase(std::remove_if(liens.begin(), liens.end(),
+                               [verifier](std::uint32_t lien) {
+                                 return !RCR::Unite().AllerA(lien) || !verifier(true, false);
+                               }),
+                liens.end());
+    if (!liens.empty()) return;
+    for (TLigneDuCours& l : lignes_) l.Ressources.erase(cle);
+    liens_.erase(cle);
   }
 
   // A course holding a group holds each of its components (a part, or its
@@ -848,24 +853,14 @@ class TImportCours final : public TGenreImport {
   // course, as the links' own check takes it off, and the rows no longer
   // name it. The groups are walked from the last made, so the first stays.
   void RetirerGroupesPartageantUnEleve() {
-    std::vector<std::pair<std::uint8_t, std::uint32_t>> groupes;
+    std::vector<TCleRessource> groupes;
     for (const auto& [cle, liens] : liens_)
       if (cle.first == Groupe) groupes.push_back(cle);
     // Every link of the course is one of its rows' (Lier): with one group
     // at most, none shares a student with another.
     if (groupes.size() < 2) return;
-    for (auto g = groupes.rbegin(); g != groupes.rend(); ++g) {
-      std::vector<std::uint32_t>& liens = liens_[*g];
-      liens.erase(std::remove_if(liens.begin(), liens.end(),
-                                 [](std::uint32_t lien) {
-                                   return !RCR::Unite().AllerA(lien) ||
-                                          !RCR::VerifierElevesCommunsRelationCourante(true, false);
-                                 }),
-                  liens.end());
-      if (!liens.empty()) continue;
-      for (TLigneDuCours& l : lignes_) l.Ressources.erase(*g);
-      liens_.erase(*g);
-    }
+    for (auto g = groupes.rbegin(); g != groupes.rend(); ++g)
+      RetirerLiensCorriges(*g, &RCR::VerifierElevesCommunsRelationCourante);
   }
 
   // The course made whole: precisions, co-teaching, and its place when it
@@ -930,7 +925,7 @@ class TImportCours final : public TGenreImport {
   bool enCours_ = false;
   TypeDomaineHebdomadaire semaines_;
   std::vector<TLigneDuCours> lignes_;
-  std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>> liens_;
+  std::map<TCleRessource, std::vector<std::uint32_t>> liens_;
   // The groups of the course that its rows did not make.
   std::set<std::uint32_t> groupesAnciens_;
   // What the import could not do.
