@@ -838,13 +838,50 @@ class TImportCours final : public TGenreImport {
   // names, and the course is given the components it lacks, as the links'
   // own check gives them (before a class given so takes the place of its
   // parts). A group the row makes is linked with each of its components.
+  // The check is left out for a link whose course holds each component
+  // already, which it would find so and leave as it is: in a school naming
+  // its groups in braces at every course, most of them.
   void CompleterGroupes() {
     for (const std::uint32_t g : groupesAnciens_) {
       const auto it = liens_.find({Groupe, g});
       if (it == liens_.end()) continue;
       for (const std::uint32_t lien : it->second)
-        if (RCR::Unite().AllerA(lien)) RCR::VerifierComposantesGroupeRelationCourante(true, false);
+        if (RCR::Unite().AllerA(lien) && !ComposantesDansLeCours(*RCR::Unite().Tampon()))
+          RCR::VerifierComposantesGroupeRelationCourante(true, false);
     }
+  }
+
+  // Whether the course of a group's link holds a link to each of the
+  // group's components, the component itself (a part held through its
+  // class is left to the check), read where the records are stored: no
+  // table's current record moves. Every record of the group's components
+  // is read, those the check passes over too, so that a course said to
+  // hold them all holds each one the check asks for. The group's
+  // components (by genre, then number) and the course's links (by genre,
+  // then resource) are read side by side, each index once; were they in
+  // another order, a component would only be missed and left to the check.
+  static bool ComposantesDansLeCours(const TRelationCoursRessource& lien) {
+    namespace RGC = WinRelationGroupeComposante;
+    auto l = RCR::Unite().Vue().Depuis(RCR::IndexCours, [&](TRelationCoursRessource& r) {
+      r.Cours = lien.Cours;
+      r.GenreRessource = Classe;
+    });
+    for (auto c = RGC::Unite().Vue().Depuis(
+             RGC::IndexGroupe, [&](TRelationGroupeComposante& r) { r.Groupe = lien.Ressource; });
+         c.Valide() && c->Groupe == lien.Ressource; c.Suivant()) {
+      const std::uint8_t genre = c->GenreComposante == RGC::GenreClasse   ? Classe
+                                 : c->GenreComposante == RGC::GenrePartie ? PartieDeClasse
+                                                                          : RCR::NombreGenres;
+      if (genre == RCR::NombreGenres) return false;
+      const TCleRessource composante{genre, c->Composante};
+      while (l.Valide() && l->Cours == lien.Cours &&
+             TCleRessource{l->GenreRessource, l->Ressource} < composante)
+        l.Suivant();
+      if (!l.Valide() || l->Cours != lien.Cours ||
+          TCleRessource{l->GenreRessource, l->Ressource} != composante)
+        return false;
+    }
+    return true;
   }
 
   // Nor may a course hold two groups sharing a student over the same weeks,
