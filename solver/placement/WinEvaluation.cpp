@@ -428,6 +428,14 @@ void TEvaluation::GarderPlace(std::uint32_t cours, const TPlaceGardee& cle) {
   g->Usage = ++UsagePlaces_;
 }
 
+void TEvaluation::OublierValeursGardees() {
+  for (std::vector<TValeursGardees>& liste : ValeursGardees_) {
+    for (TValeursGardees& g : liste) ValeursLibres_.push_back(std::move(g));
+    liste.clear();
+  }
+  NombreValeursGardees_ = 0;
+}
+
 void TEvaluation::OublierPlacesGardees() {
   // The pool keeps its tables and states, written again as it is used anew.
   for (std::vector<TEntreePlace>& liste : PlacesGardeesDuCours_) liste.clear();
@@ -762,8 +770,7 @@ void TEvaluation::Conclure(std::uint32_t cours, int mode, TSemaines semaines, TS
 
 void TEvaluation::OublierResultatsGardes() {
   for (TResultatGarde& k : Gardes_) k.Connu = false;
-  ValeursGardees_.clear();
-  NombreValeursGardees_ = 0;
+  OublierValeursGardees();
   // Their keys would hold them, but a run starts with nothing of another.
   OublierPlacesGardees();
 }
@@ -977,16 +984,20 @@ void TEvaluation::GarderValeursDe(std::uint32_t cours, const TResultatGarde& gar
                                   TValeursGardees* g) {
   ZEM_ASSERT_MSG(g == ValeursGardees(cours, garde),
                  "the values kept found before the evaluation are those its key finds after it");
-  if (NombreValeursGardees_ >= ValeursGardeesEnTout && g == nullptr) {
-    ValeursGardees_.clear();
-    NombreValeursGardees_ = 0;
-  }
+  if (NombreValeursGardees_ >= ValeursGardeesEnTout && g == nullptr) OublierValeursGardees();
   if (ValeursGardees_.size() <= cours)
     ValeursGardees_.resize(std::max<std::size_t>(cours + 1, Modele_.Duree.size()));
   std::vector<TValeursGardees>& liste = ValeursGardees_[cours];
   if (g == nullptr) {
     if (liste.size() < ValeursGardeesParCours) {
-      g = &liste.emplace_back();
+      if (ValeursLibres_.empty()) {
+        liste.emplace_back();
+      } else {
+        liste.push_back(std::move(ValeursLibres_.back()));
+        ValeursLibres_.pop_back();
+      }
+      // Every field is written below.
+      g = &liste.back();
       ++NombreValeursGardees_;
     } else {
       g = &*std::min_element(liste.begin(), liste.end(),

@@ -305,6 +305,11 @@ class TEvaluation {
   static constexpr std::size_t ValeursGardeesEnTout = 4096;
   std::vector<std::vector<TValeursGardees>> ValeursGardees_;
   std::size_t NombreValeursGardees_ = 0;
+  // The entries given up, with their tables and states, taken again before
+  // any is made: a table made anew for each value kept cost more than its
+  // copy.
+  std::vector<TValeursGardees> ValeursLibres_;
+  void OublierValeursGardees();
   std::uint64_t UsageValeurs_ = 0;
   // What moves a version the course's evaluation reads, as it stands: the
   // fields of its family, and for each resource it depends on, the weeks of

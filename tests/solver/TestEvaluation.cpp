@@ -408,6 +408,46 @@ TEST(EvaluationCours, KeptValuesNeedTheRunAndTheSearchAndAreFewPerCourse) {
   EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, 2u) << "forgotten";
 }
 
+// The entries given up keep their tables for the values kept next: each
+// such value comes back as its own state's, whichever state the entry held
+// before, and a state given up comes back in none.
+TEST(EvaluationCours, KeptValuesTakenAgainAfterBeingGivenUpAreTheirOwnStates) {
+  BancEvaluation b;
+  const std::uint32_t cours = b.Cours({.Place = 50});
+  const std::uint32_t autre = b.m.AjouterCours({.Place = 50});
+  b.m.AjouterLien(autre, GenreProfesseur, 1, Hebdo::Annee);
+  b.Preparer();
+  b.evaluation->ValeursGardables = true;
+  b.evaluation->GarderValeurs = true;
+  std::vector<std::unique_ptr<TValeursPlaces>> fraiches;
+  const auto placer = [&](std::int32_t place) {
+    b.m.DefinirPlacementCours(autre, Pose, place, SemaineAB, Hebdo::Annee);
+    b.Evaluer(cours);
+  };
+  for (std::int32_t place = 0; place < 4; ++place) {
+    placer(place);
+    fraiches.push_back(TValeursPlaces::CreerDepuis(*b.valeurs));
+    fraiches.back()->CopierTout(*b.valeurs);
+  }
+  for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t j = i + 1; j < 4; ++j)
+      ASSERT_FALSE(fraiches[i]->MemesValeurs(*fraiches[j])) << i << " and " << j;
+  b.evaluation->OublierResultatsGardes();
+  const std::uint64_t reprises = b.evaluation->NombreEvaluationsReprises;
+  // In another order than they were first kept, so that each entry taken
+  // again held another state.
+  for (const std::int32_t place : {2, 0, 3}) placer(place);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, reprises);
+  for (const std::int32_t place : {3, 2, 0}) {
+    placer(place);
+    EXPECT_TRUE(b.valeurs->MemesValeurs(*fraiches[static_cast<std::size_t>(place)])) << place;
+  }
+  EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, reprises + 3);
+  placer(1);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsReprises, reprises + 3) << "given up, not kept again";
+  EXPECT_TRUE(b.valeurs->MemesValeurs(*fraiches[1]));
+}
+
 TEST(EvaluationCours, TieBreaksOfAWeeklyCourse) {
   struct Cas {
     std::string nom;
