@@ -73,6 +73,17 @@ TEST(TContraintePlagesHorairesGaranties, ATeacherKeepsItsGuaranteedFreeTime) {
        {0, 8, 10, 18, 20, 28, 30, 38},
        {{1, 41, Imp, r12}, {1, 44, 0}, {2, 48, Imp, r12}, {1, 5, 0}},
        {false, false, false, false, true}},
+      // Days 0, 1 and 3 are worked morning and afternoon, day 2 is worked in
+      // the morning only and taken first as the free day. The course on day
+      // 2 leaves day 4 as the free day, and no half-day; on day 4, day 2
+      // stays the free day and the course leaves its afternoon free.
+      {"the course on the day taken first as the free day: the next one is taken",
+       {.JoursLibresGarantis = 1, .DemiJoursLibresGarantis = 1},
+       {0, 6, 10, 16, 30, 36},
+       {{1, 20, Imp, r12}, {1, 23, Imp, r12}, {1, 40, 0}, {1, 43, 0}, {1, 46, 0}},
+       {},
+       {},
+       {false, false, true}},
       {"no guarantee: the rule does not run", {}, {0, 10, 20, 30}, {{1, 45, 0}, {2, 41, 0}}},
   };
   for (const CasDemiJournees& c : cas) EvaluerDemiJournees(c);

@@ -93,33 +93,46 @@ void TContraintePlagesHorairesGaranties::RendreValeursIntermediaires(TValeursPla
   const TLimitesProfesseur& l = Limites();
   const int raison = c.RaisonEffective(12);
   const int jours = NombreJours();
-  Pris_.assign(static_cast<std::size_t>(std::max(jours, 0)), 0);
   auto ignore = [&p](int x) {
     return x < 7 && p.JourneesAIgnorer[static_cast<std::size_t>(x)];
   };
   auto a = [](const std::vector<TSemaines>& v, int x, int w) {
     return Hebdo::Contient(v[static_cast<std::size_t>(x)], w);
   };
+  // The days that may be kept free, in the order they are taken whatever
+  // the week: those the establishment does not work first, then those
+  // worked by half, then the others.
+  Ordre_.clear();
+  for (int k = 0; k <= 2; ++k)
+    for (int x = 0; x < jours; ++x)
+      if (!ignore(x) && (MatinOuvre(x) ? 1 : 0) + (ApresMidiOuvre(x) ? 1 : 0) == k)
+        Ordre_.push_back(x);
+  Libres_.resize(static_cast<std::size_t>(std::max(jours, 0)));
   Hebdo::PourChaque(raison != 0 ? semaines & Semaines_ : 0, [&](int i) {
+    // Of week i: the days free so far in that order, and each day's free
+    // half-days the establishment works.
+    JoursLibres_.clear();
+    for (const int x : Ordre_)
+      if (!a(Journee_, x, i)) JoursLibres_.push_back(x);
+    std::int32_t libres = 0;
+    for (int x = 0; x < jours; ++x) {
+      std::int32_t& demis = Libres_[static_cast<std::size_t>(x)];
+      demis = (MatinOuvre(x) && !a(Matin_, x, i) ? 1 : 0) +
+              (ApresMidiOuvre(x) && !a(ApresMidi_, x, i) ? 1 : 0);
+      libres += demis;
+    }
     for (int j = 0; j < jours; ++j) {
       if (!c.EstJourEvalue(j)) continue;
       // What the week still needs if the course goes on day j: free days
-      // taken first among the days the establishment does not work, then
-      // those worked by half, then the others; then free half-days.
+      // taken first in that order, day j aside; then free half-days on
+      // the other days not taken.
       std::int32_t d = l.JoursLibresGarantis;
-      std::int32_t h = l.DemiJoursLibresGarantis;
-      std::fill(Pris_.begin(), Pris_.end(), 0);
-      for (int k = 0; k <= 2; ++k)
-        for (int x = 0; x < jours && d > 0; ++x) {
-          const int travaillees = (MatinOuvre(x) ? 1 : 0) + (ApresMidiOuvre(x) ? 1 : 0);
-          if (x == j || ignore(x) || travaillees != k || a(Journee_, x, i)) continue;
-          --d;
-          Pris_[static_cast<std::size_t>(x)] = 1;
-        }
-      for (int x = 0; x < jours; ++x) {
-        if (x == j || Pris_[static_cast<std::size_t>(x)] != 0) continue;
-        if (MatinOuvre(x) && !a(Matin_, x, i)) --h;
-        if (ApresMidiOuvre(x) && !a(ApresMidi_, x, i)) --h;
+      std::int32_t h = l.DemiJoursLibresGarantis - libres + Libres_[static_cast<std::size_t>(j)];
+      for (std::size_t e = 0; e < JoursLibres_.size() && d > 0; ++e) {
+        const int x = JoursLibres_[e];
+        if (x == j) continue;
+        --d;
+        h += Libres_[static_cast<std::size_t>(x)];
       }
       if (d <= 0 && h <= 0) continue;
       const bool matin = MatinOuvre(j) && !a(Matin_, j, i);

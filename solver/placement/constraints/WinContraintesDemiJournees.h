@@ -57,7 +57,12 @@ class TContraintePlagesHorairesGaranties : public TContrainteDemiJourneesProfess
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
 
  private:
-  std::vector<std::uint8_t> Pris_;
+  // The days that may be kept free, in the order they are taken; those of
+  // them still free in the week worked on; each day's free half-days that
+  // the establishment works, in that week.
+  std::vector<int> Ordre_;
+  std::vector<int> JoursLibres_;
+  std::vector<std::int32_t> Libres_;
 };
 
 class TContrainteMaxDemiJourneesTravaillees : public TContrainteDemiJourneesProfesseur {
