@@ -1180,15 +1180,27 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
         const auto parcourir = [&]<bool Preparer, bool Marquer, bool Ajouter>() {
           std::uint32_t* lien = liensRetenus;
           TLienPrepare* prepare = preparesRetenus;
+          const auto exclu = [&](const TCousinPlace& e) {
+            return e.Prepare.Cours == evalue || (e.Parente == CoursFils && e.CoursPere == evalue);
+          };
           for (const TCousinPlace& e : gardes) {
-            const TSemaines w = e.SemainesLien & semaines;
-            if (w == 0) continue;
-            if (e.Prepare.Cours == evalue || (e.Parente == CoursFils && e.CoursPere == evalue)) {
+            // A cousin's weeks lie within its link's: one of some of the
+            // weeks walked, as most are, meets them through its link without
+            // that test; one of none is passed, but left out as the
+            // evaluated course's when its link meets them.
+            const TSemaines v = semaines & e.Prepare.Semaines;
+            if (v == 0) {
+              if ((e.SemainesLien & semaines) != 0 && exclu(e)) Exclus_.push_back(&e);
+              continue;
+            }
+#ifdef ZEM_INVARIANTS
+            ZEM_ASSERT_MSG((e.SemainesLien & v) == v,
+                           "a kept cousin's weeks lie within its link's");
+#endif
+            if (exclu(e)) {
               Exclus_.push_back(&e);
               continue;
             }
-            const TSemaines v = semaines & e.Prepare.Semaines;
-            if (v == 0) continue;
             *lien++ = e.Lien;
             if constexpr (Preparer) *prepare++ = e.Prepare;
             if constexpr (Marquer)
