@@ -144,8 +144,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // Whether ContributionCours gives the split itself, whatever the
   // resource: the values of the starts then depend on the course's places,
   // the half-day bounds and the limits only, and are kept from one
-  // preparation to the next.
-  virtual bool ContributionEstRepartition() const { return false; }
+  // preparation to the next. Fixed by the kind of rule when it is made
+  // (ContributionRepartie_), and read rather than asked of the kind: asked
+  // several times at every application to the linked courses.
+  bool ContributionEstRepartition() const { return ContributionRepartie_; }
+  bool ContributionRepartie_ = false;
   // Whether ContributionCours is a function of the split alone, the same at
   // every preparation of the rule: the values of the starts are then kept
   // as above.
@@ -679,7 +682,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
 
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
  public:
-  using TContrainteCumulDemiJournee::TContrainteCumulDemiJournee;
+  TContrainteMaxHeureRessource(TRaisons raisons, TContrainte* parent, std::uint8_t typeViolation,
+                               std::uint8_t variante)
+      : TContrainteCumulDemiJournee(raisons, parent, typeViolation, variante) {
+    ContributionRepartie_ = true;
+  }
   // A teacher of one occurrence or a class with a limit.
   bool EstActive(TSemaines semaines) const override;
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
@@ -688,7 +695,6 @@ class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
 
  protected:
   bool CompteCoursTenus() const override { return true; }
-  bool ContributionEstRepartition() const override { return true; }
   bool DefinirLimitesAvantPreparation() override;
   int RaisonJourDepassements() const override;
 
