@@ -202,9 +202,17 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // fortnight, the sum of theirs less 1), the table the counters would be
   // prepared in holding the weeks of index.
   bool AucunJourNeRefuse(const TIndexSemaines& index, TSemaines semaines) const;
-  // The evaluated days of the nombreJours (64 at most) as bits, as
-  // EstJourEvalue tells them: every day, or the evaluated day alone at one
-  // place (none out of the grid).
+  // The evaluated days of the nombreJours (64 at most), as EstJourEvalue
+  // tells them: every day, or the evaluated day alone at one place (none
+  // out of the grid). They follow one another, from Debut up to Fin (none
+  // when Debut is not below Fin): a week's sums of them are read in a row,
+  // with no look for the next day.
+  struct TPlageJours {
+    std::size_t Debut = 0;
+    std::size_t Fin = 0;
+  };
+  TPlageJours PlageJoursEvalues(int nombreJours) const;
+  // The same as bits.
   std::uint64_t BitsJoursEvalues(int nombreJours) const;
   // Whether so, the table the preparation would take first lent and given
   // back as the preparation would leave it. Told by the rule the sums were
