@@ -370,14 +370,23 @@ bool TContrainteCumulDemiJournee::JourneesSeulesParJour(const TValeursPlaces& va
          (c.Drapeaux & EvaluationDiagnostic) == 0 && !valeurs.RetientViolations();
 }
 
-std::uint64_t TContrainteCumulDemiJournee::BitsJoursEvalues(int nombreJours) const {
+TContrainteCumulDemiJournee::TPlageJours TContrainteCumulDemiJournee::PlageJoursEvalues(
+    int nombreJours) const {
   const TContexteContraintesCours& c = ContexteCours();
   ZEM_ASSERT(nombreJours >= 0 && nombreJours <= 64);
-  const std::uint64_t tousLesJours =
-      nombreJours >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << nombreJours) - 1;
-  return !c.EstEvaluationUnePlace() ? tousLesJours
-         : c.JourEvalue >= 0 && c.JourEvalue < nombreJours ? std::uint64_t{1} << c.JourEvalue
-                                                            : 0;
+  const auto jours = static_cast<std::size_t>(nombreJours);
+  const auto jour = static_cast<std::size_t>(c.JourEvalue);
+  const TPlageJours plage = !c.EstEvaluationUnePlace()          ? TPlageJours{0, jours}
+                            : c.JourEvalue >= 0 && jour < jours ? TPlageJours{jour, jour + 1}
+                                                                : TPlageJours{};
+  return plage;
+}
+
+std::uint64_t TContrainteCumulDemiJournee::BitsJoursEvalues(int nombreJours) const {
+  const TPlageJours plage = PlageJoursEvalues(nombreJours);
+  return plage.Debut < plage.Fin
+             ? (~std::uint64_t{0} >> (64 - (plage.Fin - plage.Debut))) << plage.Debut
+             : 0;
 }
 
 bool TContrainteCumulDemiJournee::AucunJourNeRefuse(const TIndexSemaines& index,
@@ -389,8 +398,8 @@ bool TContrainteCumulDemiJournee::AucunJourNeRefuse(const TIndexSemaines& index,
   const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
   if (SommesJours_.size() != Cumuls_.size() * cellules) return false;
   // No day evaluated: nothing to refuse.
-  const std::uint64_t joursEvalues = BitsJoursEvalues(g.NombreJours);
-  if (joursEvalues == 0) return true;
+  const TPlageJours joursEvalues = PlageJoursEvalues(g.NombreJours);
+  if (joursEvalues.Debut >= joursEvalues.Fin) return true;
   // Two weeks of a fortnight counted together are counted by day only where
   // the table holds the weeks of the evaluation.
   const bool paires = PairesSommees_;
@@ -427,11 +436,13 @@ bool TContrainteCumulDemiJournee::AucunJourNeRefuse(const TIndexSemaines& index,
     const std::int64_t plusPetite =
         std::min(fin, appariee ? valeur(w, facteurPaire) + valeur(paire, facteurPaire) - 1
                                : valeur(w, 1));
+    // A sum below 0 or from the least value on refuses: read as a word
+    // without sign, a sum below 0 is past every least value, and every sum
+    // is past a least value below 1.
+    const auto borne = static_cast<std::uint64_t>(std::max<std::int64_t>(plusPetite, 0));
     const std::int64_t* ligne = sommes + static_cast<std::size_t>(c.Index().Rang(w)) * jours;
-    for (std::uint64_t j = joursEvalues; j != 0; j &= j - 1) {
-      const std::int64_t somme = ligne[std::countr_zero(j)];
-      if (somme < 0 || somme >= plusPetite) return false;
-    }
+    for (std::size_t j = joursEvalues.Debut; j < joursEvalues.Fin; ++j)
+      if (static_cast<std::uint64_t>(ligne[j]) >= borne) return false;
   }
   return true;
 }

@@ -144,8 +144,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // Whether ContributionCours gives the split itself, whatever the
   // resource: the values of the starts then depend on the course's places,
   // the half-day bounds and the limits only, and are kept from one
-  // preparation to the next.
-  virtual bool ContributionEstRepartition() const { return false; }
+  // preparation to the next. Fixed by the kind of rule when it is made
+  // (ContributionRepartie_), and read rather than asked of the kind: asked
+  // several times at every application to the linked courses.
+  bool ContributionEstRepartition() const { return ContributionRepartie_; }
+  bool ContributionRepartie_ = false;
   // Whether ContributionCours is a function of the split alone, the same at
   // every preparation of the rule: the values of the starts are then kept
   // as above.
@@ -199,9 +202,17 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // fortnight, the sum of theirs less 1), the table the counters would be
   // prepared in holding the weeks of index.
   bool AucunJourNeRefuse(const TIndexSemaines& index, TSemaines semaines) const;
-  // The evaluated days of the nombreJours (64 at most) as bits, as
-  // EstJourEvalue tells them: every day, or the evaluated day alone at one
-  // place (none out of the grid).
+  // The evaluated days of the nombreJours (64 at most), as EstJourEvalue
+  // tells them: every day, or the evaluated day alone at one place (none
+  // out of the grid). They follow one another, from Debut up to Fin (none
+  // when Debut is not below Fin): a week's sums of them are read in a row,
+  // with no look for the next day.
+  struct TPlageJours {
+    std::size_t Debut = 0;
+    std::size_t Fin = 0;
+  };
+  TPlageJours PlageJoursEvalues(int nombreJours) const;
+  // The same as bits.
   std::uint64_t BitsJoursEvalues(int nombreJours) const;
   // Whether so, the table the preparation would take first lent and given
   // back as the preparation would leave it. Told by the rule the sums were
@@ -679,7 +690,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
 
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
  public:
-  using TContrainteCumulDemiJournee::TContrainteCumulDemiJournee;
+  TContrainteMaxHeureRessource(TRaisons raisons, TContrainte* parent, std::uint8_t typeViolation,
+                               std::uint8_t variante)
+      : TContrainteCumulDemiJournee(raisons, parent, typeViolation, variante) {
+    ContributionRepartie_ = true;
+  }
   // A teacher of one occurrence or a class with a limit.
   bool EstActive(TSemaines semaines) const override;
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
@@ -688,7 +703,6 @@ class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
 
  protected:
   bool CompteCoursTenus() const override { return true; }
-  bool ContributionEstRepartition() const override { return true; }
   bool DefinirLimitesAvantPreparation() override;
   int RaisonJourDepassements() const override;
 
