@@ -532,13 +532,6 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
                                                     const TPlacementEssai& placement) {
   const TModelePlacement& m = Modele_;
   Salles_.clear();
-  // The rooms and room groups of several occurrences the course takes.
-  std::vector<std::uint32_t> salles;
-  for (const std::uint32_t l : m.LiensDuCours(cours)) {
-    if (m.LienGenre[l] != GenreSalle || (m.LienSemaines[l] & placement.Semaines) == 0) continue;
-    for (std::uint32_t s = m.LienRessource[l]; s != 0; s = m.GroupeDeSalles(s))
-      if (m.NombreDOccurences(GenreSalle, s) > 1) salles.push_back(s);
-  }
   for (const std::uint32_t l : LiensComptes_) SemainesComptees_[l] = 0;
   LiensComptes_.clear();
   std::uint8_t genres = 0;
@@ -554,13 +547,21 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
       break;
     }
   }
-  if (!arret)
-    for (const std::uint32_t s : salles) {
-      const auto it = Salles_.find(s);
-      if (it == Salles_.end()) continue;
-      genres |= Juger(s, it->second, placement);
-      if ((genres & Masque_) != 0) break;
-    }
+  // The rooms and room groups of several occurrences the course takes, in
+  // the order of its links, judged when the walk counted some course there.
+  if (arret || Salles_.empty()) return genres;
+  std::vector<std::uint32_t> salles;
+  for (const std::uint32_t l : m.LiensDuCours(cours)) {
+    if (m.LienGenre[l] != GenreSalle || (m.LienSemaines[l] & placement.Semaines) == 0) continue;
+    for (std::uint32_t s = m.LienRessource[l]; s != 0; s = m.GroupeDeSalles(s))
+      if (m.NombreDOccurences(GenreSalle, s) > 1) salles.push_back(s);
+  }
+  for (const std::uint32_t s : salles) {
+    const auto it = Salles_.find(s);
+    if (it == Salles_.end()) continue;
+    genres |= Juger(s, it->second, placement);
+    if ((genres & Masque_) != 0) break;
+  }
   return genres;
 }
 
