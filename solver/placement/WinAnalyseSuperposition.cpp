@@ -23,6 +23,14 @@ TSemaines SemainesDuCousin(const TModelePlacement& m, std::uint32_t lien, std::u
   return m.LienSemaines[lien] & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
 }
 
+// The kinds a course in the way brings.
+std::uint8_t GenresGenant(const TModelePlacement& m, std::uint32_t x) {
+  std::uint8_t genres = SuperpositionGenant;
+  if (m.Etat[x] == Impose) genres |= SuperpositionImpose;
+  if (m.Etat[x] == ToujoursPose) genres |= SuperpositionToujoursPose;
+  return genres;
+}
+
 }  // namespace
 
 void TAnalyseurSuperposition::AjouterGenant(std::uint32_t cours) {
@@ -79,43 +87,52 @@ std::uint8_t TAnalyseurSuperposition::AnalyserEnfants(std::uint32_t pere,
   return genres;
 }
 
-bool TAnalyseurSuperposition::Retenir(std::uint32_t cours, const TPlacementEssai& placement,
-                                      std::uint32_t lien, std::uint32_t x, bool famille,
-                                      std::int32_t placeX, TSemaines communes,
-                                      std::uint8_t& genres) {
+inline bool TAnalyseurSuperposition::Gener(std::uint32_t x, std::uint8_t& genres) {
+  AjouterGenant(x);
+  genres |= GenresGenant(Modele_, x);
+  return (genres & Masque_) != 0;
+}
+
+inline bool TAnalyseurSuperposition::Retenir(std::uint32_t cours, const TPlacementEssai& placement,
+                                             std::uint32_t lien, std::uint32_t x, bool famille,
+                                             std::int32_t placeX, TSemaines communes,
+                                             std::uint8_t& genres) {
+  const std::uint8_t genre = Modele_.LienGenre[lien];
+  if (genre == GenreProfesseur || genre == GenreClasse || genre == GenrePartieDeClasse)
+    return !famille && Gener(x, genres);
+  return RetenirSurSalle(cours, placement, lien, x, famille, placeX, communes, genres);
+}
+
+bool TAnalyseurSuperposition::RetenirSurSalle(std::uint32_t cours,
+                                              const TPlacementEssai& placement,
+                                              std::uint32_t lien, std::uint32_t x, bool famille,
+                                              std::int32_t placeX, TSemaines communes,
+                                              std::uint8_t& genres) {
   const TModelePlacement& m = Modele_;
   const std::uint8_t genre = m.LienGenre[lien];
   const std::uint32_t r = m.LienRessource[lien];
-  bool obstacle = genre == GenreProfesseur || genre == GenreClasse ||
-                  genre == GenrePartieDeClasse;
-  if (genre == GenreSalle && m.NombreDOccurences(GenreSalle, r) <= 1)
-    obstacle = m.RessourceDansCours(Cours_, GenreSalle, r, communes, true);
-  std::uint8_t genresX = SuperpositionGenant;
-  if (m.Etat[x] == Impose) genresX |= SuperpositionImpose;
-  if (m.Etat[x] == ToujoursPose) genresX |= SuperpositionToujoursPose;
-  if (obstacle) {
-    if (famille) return false;
-    AjouterGenant(x);
-    genres |= genresX;
-  } else if (genre == GenreSalle) {
-    // A course counted on the room that lies in the displayed weeks of
-    // its calendar (over any of its weeks when it cannot be split).
-    const TSemaines courantes = m.SemainesCourantesCours[x];
-    if ((courantes & (m.Fractionnable[x] != 0 ? communes : m.DomaineCours[x])) != 0)
-      genresX |= SuperpositionSemaineCourante;
-    if (SemainesComptees_.size() < m.LienCours.size())
-      SemainesComptees_.resize(m.LienCours.size(), 0);
-    TSemaines& comptees = SemainesComptees_[lien];
-    if (comptees == 0) LiensComptes_.push_back(lien);
-    const TSemaines nouvelles = communes & ~comptees;
-    comptees |= communes;
-    if (nouvelles != 0)
-      for (std::uint32_t s = r; s != 0; s = m.GroupeDeSalles(s))
-        if (m.NombreDOccurences(GenreSalle, s) > 1)
-          Compter(x, s, placeX, nouvelles,
-                  x == cours || famille ? std::uint8_t{SuperpositionGenant} : genresX,
-                  placement);
-  }
+  if (genre != GenreSalle) return (genres & Masque_) != 0;
+  // A room of one occurrence: in the way where the course takes it.
+  if (m.NombreDOccurences(GenreSalle, r) <= 1 &&
+      m.RessourceDansCours(Cours_, GenreSalle, r, communes, true))
+    return !famille && Gener(x, genres);
+  std::uint8_t genresX = GenresGenant(m, x);
+  // A course counted on the room that lies in the displayed weeks of its
+  // calendar (over any of its weeks when it cannot be split).
+  const TSemaines courantes = m.SemainesCourantesCours[x];
+  if ((courantes & (m.Fractionnable[x] != 0 ? communes : m.DomaineCours[x])) != 0)
+    genresX |= SuperpositionSemaineCourante;
+  if (SemainesComptees_.size() < m.LienCours.size())
+    SemainesComptees_.resize(m.LienCours.size(), 0);
+  TSemaines& comptees = SemainesComptees_[lien];
+  if (comptees == 0) LiensComptes_.push_back(lien);
+  const TSemaines nouvelles = communes & ~comptees;
+  comptees |= communes;
+  if (nouvelles != 0)
+    for (std::uint32_t s = r; s != 0; s = m.GroupeDeSalles(s))
+      if (m.NombreDOccurences(GenreSalle, s) > 1)
+        Compter(x, s, placeX, nouvelles,
+                x == cours || famille ? std::uint8_t{SuperpositionGenant} : genresX, placement);
   return (genres & Masque_) != 0;
 }
 

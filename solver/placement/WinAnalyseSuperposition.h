@@ -206,11 +206,18 @@ class TAnalyseurSuperposition {
                                         std::uint8_t& genres);
   // What a linked course x in the way at placeX in the weeks communes
   // brings to the analysis, through the link: true when the analysis stops.
-  // Kept out of the walk over the cousins' links, which most of them leave
-  // before it.
-  [[gnu::noinline]] bool Retenir(std::uint32_t cours, const TPlacementEssai& placement,
-                                 std::uint32_t lien, std::uint32_t x, bool famille,
-                                 std::int32_t placeX, TSemaines communes, std::uint8_t& genres);
+  // On a teacher's, a class's or a part's link, x is in the way (but for the
+  // family); what a room's link brings is kept out of the walk over the
+  // cousins' links, which most of them leave before it.
+  bool Retenir(std::uint32_t cours, const TPlacementEssai& placement, std::uint32_t lien,
+               std::uint32_t x, bool famille, std::int32_t placeX, TSemaines communes,
+               std::uint8_t& genres);
+  [[gnu::noinline]] bool RetenirSurSalle(std::uint32_t cours, const TPlacementEssai& placement,
+                                         std::uint32_t lien, std::uint32_t x, bool famille,
+                                         std::int32_t placeX, TSemaines communes,
+                                         std::uint8_t& genres);
+  // The course x in the way: true when the analysis stops.
+  bool Gener(std::uint32_t x, std::uint8_t& genres);
   // The family's link, and a placed cousin x at placeX overlapping the
   // place tried, met over the weeks w: the visits of the walk over a
   // resource's cousins and of a sweep's view alike.
