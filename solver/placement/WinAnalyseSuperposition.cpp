@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <span>
+#include <type_traits>
 
 #include "framework/Assertion.h"
 #include "solver/placement/WinContraintesCours.h"
@@ -20,6 +21,14 @@ TSemaines SemainesDuGenre(const TModelePlacement& m, std::uint8_t periode) {
 // its link: a visit of the cousin finds weeks in common only among them.
 TSemaines SemainesDuCousin(const TModelePlacement& m, std::uint32_t lien, std::uint32_t x) {
   return m.LienSemaines[lien] & m.DomaineCours[x] & m.DomaineDeSemaine(m.Periode[x]);
+}
+
+// The kinds a course in the way brings.
+std::uint8_t GenresGenant(const TModelePlacement& m, std::uint32_t x) {
+  std::uint8_t genres = SuperpositionGenant;
+  if (m.Etat[x] == Impose) genres |= SuperpositionImpose;
+  if (m.Etat[x] == ToujoursPose) genres |= SuperpositionToujoursPose;
+  return genres;
 }
 
 }  // namespace
@@ -78,43 +87,52 @@ std::uint8_t TAnalyseurSuperposition::AnalyserEnfants(std::uint32_t pere,
   return genres;
 }
 
-bool TAnalyseurSuperposition::Retenir(std::uint32_t cours, const TPlacementEssai& placement,
-                                      std::uint32_t lien, std::uint32_t x, bool famille,
-                                      std::int32_t placeX, TSemaines communes,
-                                      std::uint8_t& genres) {
+inline bool TAnalyseurSuperposition::Gener(std::uint32_t x, std::uint8_t& genres) {
+  AjouterGenant(x);
+  genres |= GenresGenant(Modele_, x);
+  return (genres & Masque_) != 0;
+}
+
+inline bool TAnalyseurSuperposition::Retenir(std::uint32_t cours, const TPlacementEssai& placement,
+                                             std::uint32_t lien, std::uint32_t x, bool famille,
+                                             std::int32_t placeX, TSemaines communes,
+                                             std::uint8_t& genres) {
+  const std::uint8_t genre = Modele_.LienGenre[lien];
+  if (genre == GenreProfesseur || genre == GenreClasse || genre == GenrePartieDeClasse)
+    return !famille && Gener(x, genres);
+  return RetenirSurSalle(cours, placement, lien, x, famille, placeX, communes, genres);
+}
+
+bool TAnalyseurSuperposition::RetenirSurSalle(std::uint32_t cours,
+                                              const TPlacementEssai& placement,
+                                              std::uint32_t lien, std::uint32_t x, bool famille,
+                                              std::int32_t placeX, TSemaines communes,
+                                              std::uint8_t& genres) {
   const TModelePlacement& m = Modele_;
   const std::uint8_t genre = m.LienGenre[lien];
   const std::uint32_t r = m.LienRessource[lien];
-  bool obstacle = genre == GenreProfesseur || genre == GenreClasse ||
-                  genre == GenrePartieDeClasse;
-  if (genre == GenreSalle && m.NombreDOccurences(GenreSalle, r) <= 1)
-    obstacle = m.RessourceDansCours(Cours_, GenreSalle, r, communes, true);
-  std::uint8_t genresX = SuperpositionGenant;
-  if (m.Etat[x] == Impose) genresX |= SuperpositionImpose;
-  if (m.Etat[x] == ToujoursPose) genresX |= SuperpositionToujoursPose;
-  if (obstacle) {
-    if (famille) return false;
-    AjouterGenant(x);
-    genres |= genresX;
-  } else if (genre == GenreSalle) {
-    // A course counted on the room that lies in the displayed weeks of
-    // its calendar (over any of its weeks when it cannot be split).
-    const TSemaines courantes = m.SemainesCourantesCours[x];
-    if ((courantes & (m.Fractionnable[x] != 0 ? communes : m.DomaineCours[x])) != 0)
-      genresX |= SuperpositionSemaineCourante;
-    if (SemainesComptees_.size() < m.LienCours.size())
-      SemainesComptees_.resize(m.LienCours.size(), 0);
-    TSemaines& comptees = SemainesComptees_[lien];
-    if (comptees == 0) LiensComptes_.push_back(lien);
-    const TSemaines nouvelles = communes & ~comptees;
-    comptees |= communes;
-    if (nouvelles != 0)
-      for (std::uint32_t s = r; s != 0; s = m.GroupeDeSalles(s))
-        if (m.NombreDOccurences(GenreSalle, s) > 1)
-          Compter(x, s, placeX, nouvelles,
-                  x == cours || famille ? std::uint8_t{SuperpositionGenant} : genresX,
-                  placement);
-  }
+  if (genre != GenreSalle) return (genres & Masque_) != 0;
+  // A room of one occurrence: in the way where the course takes it.
+  if (m.NombreDOccurences(GenreSalle, r) <= 1 &&
+      m.RessourceDansCours(Cours_, GenreSalle, r, communes, true))
+    return !famille && Gener(x, genres);
+  std::uint8_t genresX = GenresGenant(m, x);
+  // A course counted on the room that lies in the displayed weeks of its
+  // calendar (over any of its weeks when it cannot be split).
+  const TSemaines courantes = m.SemainesCourantesCours[x];
+  if ((courantes & (m.Fractionnable[x] != 0 ? communes : m.DomaineCours[x])) != 0)
+    genresX |= SuperpositionSemaineCourante;
+  if (SemainesComptees_.size() < m.LienCours.size())
+    SemainesComptees_.resize(m.LienCours.size(), 0);
+  TSemaines& comptees = SemainesComptees_[lien];
+  if (comptees == 0) LiensComptes_.push_back(lien);
+  const TSemaines nouvelles = communes & ~comptees;
+  comptees |= communes;
+  if (nouvelles != 0)
+    for (std::uint32_t s = r; s != 0; s = m.GroupeDeSalles(s))
+      if (m.NombreDOccurences(GenreSalle, s) > 1)
+        Compter(x, s, placeX, nouvelles,
+                x == cours || famille ? std::uint8_t{SuperpositionGenant} : genresX, placement);
   return (genres & Masque_) != 0;
 }
 
@@ -131,22 +149,25 @@ void TAnalyseurSuperposition::Relire(TCousin& k, std::uint64_t version) const {
   k.Version = version;
 }
 
-std::span<TAnalyseurSuperposition::TCousin> TAnalyseurSuperposition::Cousins(
+const TAnalyseurSuperposition::TPlageCousins& TAnalyseurSuperposition::Plage(
     std::uint8_t genre, std::uint32_t ressource) {
   const TModelePlacement& m = Modele_;
   const std::uint64_t structure = m.GenerationStructure();
   if (structure != Structure_) {
     // Indexed again: every range kept is of the links before.
     Cousins_.clear();
+    Troncons_.clear();
     Structure_ = structure;
   }
-  if (genre >= Plages_.size()) return {};
+  static const TPlageCousins aucune;
+  if (genre >= Plages_.size()) return aucune;
   std::vector<TPlageCousins>& plages = Plages_[genre];
   if (ressource >= plages.size()) plages.resize(static_cast<std::size_t>(ressource) + 1);
   TPlageCousins& p = plages[ressource];
   if (!p.Connue || p.Structure != structure) {
     const std::span<const std::uint32_t> liens = Liens_.Liens(genre, ressource, false);
     p.Debut = static_cast<std::uint32_t>(Cousins_.size());
+    p.DebutTroncons = static_cast<std::uint32_t>(Troncons_.size());
     for (std::size_t i = 0; i < liens.size(); ++i) {
       const std::uint32_t lien = liens[i];
       // A course reached through a group's link stands in no one's way and
@@ -158,19 +179,35 @@ std::span<TAnalyseurSuperposition::TCousin> TAnalyseurSuperposition::Cousins(
                        "the groups' links come last in a search of cousins");
         break;
       }
+      const std::uint8_t g = m.LienGenre[lien];
+      const std::uint32_t r = m.LienRessource[lien];
+      if (Troncons_.size() == p.DebutTroncons || Troncons_.back().Genre != g ||
+          Troncons_.back().Ressource != r) {
+        TTronconCousins& t = Troncons_.emplace_back();
+        t.Genre = g;
+        t.Ressource = r;
+        t.Debut = static_cast<std::uint32_t>(Cousins_.size());
+      }
+      ++Troncons_.back().Nombre;
       TCousin& k = Cousins_.emplace_back();
       k.Lien = lien;
       k.Cours = m.LienCours[lien];
       if (m.Parente[k.Cours] == CoursFils) k.Pere = m.CoursPere[k.Cours];
-      k.Salle = m.LienGenre[lien] == GenreSalle;
+      k.Salle = g == GenreSalle;
       Relire(k, m.VersionCours(k.Cours));
     }
     p.Nombre = static_cast<std::uint32_t>(Cousins_.size()) - p.Debut;
+    p.NombreTroncons = static_cast<std::uint32_t>(Troncons_.size()) - p.DebutTroncons;
+    for (std::uint32_t i = p.DebutTroncons; i < Troncons_.size(); ++i) {
+      TTronconCousins& t = Troncons_[i];
+      t.Version = m.VersionRessource(t.Genre, t.Ressource);
+      t.Lue = true;
+    }
     p.Structure = structure;
     p.Connue = true;
   }
-  const std::span<TCousin> cousins(Cousins_.data() + p.Debut, p.Nombre);
 #ifdef ZEM_INVARIANTS
+  const std::span<const TCousin> cousins(Cousins_.data() + p.Debut, p.Nombre);
   const std::span<const std::uint32_t> liens = Liens_.Liens(genre, ressource, false);
   ZEM_ASSERT_MSG(cousins.size() <= liens.size() &&
                      std::equal(cousins.begin(), cousins.end(), liens.begin(),
@@ -180,7 +217,13 @@ std::span<TAnalyseurSuperposition::TCousin> TAnalyseurSuperposition::Cousins(
                                  [&](std::uint32_t l) { return m.LienGenre[l] == GenreGroupe; }),
                  "the cousins kept for a resource are the links a search walks, groups aside");
 #endif
-  return cousins;
+  return p;
+}
+
+std::span<TAnalyseurSuperposition::TCousin> TAnalyseurSuperposition::Cousins(
+    std::uint8_t genre, std::uint32_t ressource) {
+  const TPlageCousins& p = Plage(genre, ressource);
+  return {Cousins_.data() + p.Debut, p.Nombre};
 }
 
 bool TAnalyseurSuperposition::VisiterFamille(std::uint32_t cours, const TPlacementEssai& placement,
@@ -232,7 +275,7 @@ inline bool TAnalyseurSuperposition::RetenirCousin(std::uint32_t cours,
   return communes != 0 && Retenir(cours, placement, lien, x, false, placeX, communes, genres);
 }
 
-bool TAnalyseurSuperposition::ParcourirCousins(std::span<TCousin> cousins, std::uint32_t cours,
+bool TAnalyseurSuperposition::ParcourirCousins(const TPlageCousins& plage, std::uint32_t cours,
                                                const TPlacementEssai& placement, TSemaines w,
                                                std::uint8_t& genres) {
   const TModelePlacement& m = Modele_;
@@ -242,28 +285,54 @@ bool TAnalyseurSuperposition::ParcourirCousins(std::span<TCousin> cousins, std::
   // The links of the resource's cousins in the order a search walks them;
   // each met with the weeks it shares with the course's link. The course
   // itself and its family stand at the place tried; any other course
-  // where it was placed, read again only when its version has moved.
-  for (TCousin& k : cousins) {
-    const std::uint32_t x = k.Cours;
-    if (x == cours || k.Pere == pere) {
-      // The course and its family are in no one's way on a teacher's or a
-      // class's link; only a room's counts them.
-      if (!k.Salle) continue;
-      if (VisiterLienFamille(cours, placement, k.Lien, w, genres)) return true;
-      continue;
-    }
-    const std::uint64_t version = m.VersionCours(x);
-    if (k.Version != version) Relire(k, version);
+  // where it was placed. A run whose resource's version has not moved
+  // since its cousins were read is walked as it is; in another, each
+  // cousin is read again when its course's version has moved, the family
+  // too, so that the run is then read whole for the analyses of any
+  // course. The course and its family are in no one's way on a teacher's
+  // or a class's link, so that there a cousin away from the place tried
+  // is left before asking whether it is of the family; only a room's
+  // counts them, wherever they were placed.
+  const auto parcourir = [&](std::span<TCousin> cousins, auto relire, auto salle) {
+    for (TCousin& k : cousins) {
+      if constexpr (decltype(relire)::value) {
+        const std::uint64_t version = m.VersionCours(k.Cours);
+        if (k.Version != version) Relire(k, version);
+      }
 #ifdef ZEM_INVARIANTS
-    {
-      TCousin lu = k;
-      Relire(lu, version);
-      ZEM_ASSERT_MSG(lu.Debut == k.Debut && lu.Fin == k.Fin,
-                     "a cousin's places kept are those of its course's version");
-    }
+      {
+        TCousin lu = k;
+        Relire(lu, m.VersionCours(k.Cours));
+        ZEM_ASSERT_MSG(lu.Debut == k.Debut && lu.Fin == k.Fin,
+                       "a cousin's places kept are those of its course now");
+      }
 #endif
-    if (k.Debut >= fin || k.Fin <= debut) continue;
-    if (RetenirCousin(cours, placement, k.Lien, x, k.Debut, w, genres)) return true;
+      const bool loin = k.Debut >= fin || k.Fin <= debut;
+      if constexpr (!decltype(salle)::value)
+        if (loin) continue;
+      if (k.Cours == cours || k.Pere == pere) {
+        if constexpr (decltype(salle)::value)
+          if (VisiterLienFamille(cours, placement, k.Lien, w, genres)) return true;
+        continue;
+      }
+      if (!loin && RetenirCousin(cours, placement, k.Lien, k.Cours, k.Debut, w, genres))
+        return true;
+    }
+    return false;
+  };
+  const std::span<TTronconCousins> troncons(Troncons_.data() + plage.DebutTroncons,
+                                            plage.NombreTroncons);
+  for (TTronconCousins& t : troncons) {
+    const std::span<TCousin> cousins(Cousins_.data() + t.Debut, t.Nombre);
+    const std::uint64_t version = m.VersionRessource(t.Genre, t.Ressource);
+    const bool lue = t.Lue && t.Version == version;
+    if (t.Genre == GenreSalle ? (lue ? parcourir(cousins, std::false_type{}, std::true_type{})
+                                     : parcourir(cousins, std::true_type{}, std::true_type{}))
+                              : (lue ? parcourir(cousins, std::false_type{}, std::false_type{})
+                                     : parcourir(cousins, std::true_type{}, std::false_type{})))
+      return true;
+    t.Version = version;
+    t.Lue = true;
   }
   return false;
 }
@@ -480,13 +549,6 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
                                                     const TPlacementEssai& placement) {
   const TModelePlacement& m = Modele_;
   Salles_.clear();
-  // The rooms and room groups of several occurrences the course takes.
-  std::vector<std::uint32_t> salles;
-  for (const std::uint32_t l : m.LiensDuCours(cours)) {
-    if (m.LienGenre[l] != GenreSalle || (m.LienSemaines[l] & placement.Semaines) == 0) continue;
-    for (std::uint32_t s = m.LienRessource[l]; s != 0; s = m.GroupeDeSalles(s))
-      if (m.NombreDOccurences(GenreSalle, s) > 1) salles.push_back(s);
-  }
   for (const std::uint32_t l : LiensComptes_) SemainesComptees_[l] = 0;
   LiensComptes_.clear();
   std::uint8_t genres = 0;
@@ -496,19 +558,27 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
     if (w == 0 || m.LienGenre[l] == GenreGroupe) continue;
     TVueCousins* vue = Balaye_ ? Vue(cours, m.LienGenre[l], m.LienRessource[l]) : nullptr;
     if (vue != nullptr ? ParcourirVue(*vue, cours, placement, w, genres)
-                       : ParcourirCousins(Cousins(m.LienGenre[l], m.LienRessource[l]), cours,
+                       : ParcourirCousins(Plage(m.LienGenre[l], m.LienRessource[l]), cours,
                                           placement, w, genres)) {
       arret = true;
       break;
     }
   }
-  if (!arret)
-    for (const std::uint32_t s : salles) {
-      const auto it = Salles_.find(s);
-      if (it == Salles_.end()) continue;
-      genres |= Juger(s, it->second, placement);
-      if ((genres & Masque_) != 0) break;
-    }
+  // The rooms and room groups of several occurrences the course takes, in
+  // the order of its links, judged when the walk counted some course there.
+  if (arret || Salles_.empty()) return genres;
+  std::vector<std::uint32_t> salles;
+  for (const std::uint32_t l : m.LiensDuCours(cours)) {
+    if (m.LienGenre[l] != GenreSalle || (m.LienSemaines[l] & placement.Semaines) == 0) continue;
+    for (std::uint32_t s = m.LienRessource[l]; s != 0; s = m.GroupeDeSalles(s))
+      if (m.NombreDOccurences(GenreSalle, s) > 1) salles.push_back(s);
+  }
+  for (const std::uint32_t s : salles) {
+    const auto it = Salles_.find(s);
+    if (it == Salles_.end()) continue;
+    genres |= Juger(s, it->second, placement);
+    if ((genres & Masque_) != 0) break;
+  }
   return genres;
 }
 

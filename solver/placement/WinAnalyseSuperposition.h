@@ -114,14 +114,31 @@ class TAnalyseurSuperposition {
     bool Salle = false;
     std::uint64_t Version = 0;
   };
+  // The cousins met through the links of one resource, in a run (a search
+  // walks each resource's links together): once read whole (Lue), their
+  // places kept are those of their courses now for as long as the
+  // resource's version stays Version, as every change of a course moves
+  // the versions of the resources of its links and of its children's.
+  struct TTronconCousins {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    std::uint32_t Debut = 0;
+    std::uint32_t Nombre = 0;
+    bool Lue = false;
+    std::uint64_t Version = 0;
+  };
   struct TPlageCousins {
     std::uint64_t Structure = 0;
     bool Connue = false;
     std::uint32_t Debut = 0;
     std::uint32_t Nombre = 0;
+    std::uint32_t DebutTroncons = 0;
+    std::uint32_t NombreTroncons = 0;
   };
   // The links an analysis walks from the resource, in the order of a search
-  // of cousins, the groups' links left out; they hold until the next call.
+  // of cousins, the groups' links left out, and their runs by resource;
+  // they hold until the next call.
+  const TPlageCousins& Plage(std::uint8_t genre, std::uint32_t ressource);
   std::span<TCousin> Cousins(std::uint8_t genre, std::uint32_t ressource);
   // What a sweep keeps of one resource's cousins for the course analysed:
   // in their order, the course's family (Famille) and the other courses
@@ -182,18 +199,25 @@ class TAnalyseurSuperposition {
   // The cousins of one resource of the course met over the weeks w: true
   // when the analysis stops. The course itself and its family, met at the
   // place tried, are visited apart.
-  bool ParcourirCousins(std::span<TCousin> cousins, std::uint32_t cours,
+  bool ParcourirCousins(const TPlageCousins& plage, std::uint32_t cours,
                         const TPlacementEssai& placement, TSemaines w, std::uint8_t& genres);
   [[gnu::noinline]] bool VisiterFamille(std::uint32_t cours, const TPlacementEssai& placement,
                                         std::uint32_t lien, TSemaines semainesLien,
                                         std::uint8_t& genres);
   // What a linked course x in the way at placeX in the weeks communes
   // brings to the analysis, through the link: true when the analysis stops.
-  // Kept out of the walk over the cousins' links, which most of them leave
-  // before it.
-  [[gnu::noinline]] bool Retenir(std::uint32_t cours, const TPlacementEssai& placement,
-                                 std::uint32_t lien, std::uint32_t x, bool famille,
-                                 std::int32_t placeX, TSemaines communes, std::uint8_t& genres);
+  // On a teacher's, a class's or a part's link, x is in the way (but for the
+  // family); what a room's link brings is kept out of the walk over the
+  // cousins' links, which most of them leave before it.
+  bool Retenir(std::uint32_t cours, const TPlacementEssai& placement, std::uint32_t lien,
+               std::uint32_t x, bool famille, std::int32_t placeX, TSemaines communes,
+               std::uint8_t& genres);
+  [[gnu::noinline]] bool RetenirSurSalle(std::uint32_t cours, const TPlacementEssai& placement,
+                                         std::uint32_t lien, std::uint32_t x, bool famille,
+                                         std::int32_t placeX, TSemaines communes,
+                                         std::uint8_t& genres);
+  // The course x in the way: true when the analysis stops.
+  bool Gener(std::uint32_t x, std::uint8_t& genres);
   // The family's link, and a placed cousin x at placeX overlapping the
   // place tried, met over the weeks w: the visits of the walk over a
   // resource's cousins and of a sweep's view alike.
@@ -217,6 +241,7 @@ class TAnalyseurSuperposition {
   TLiensDesCousins Liens_;
   std::array<std::vector<TPlageCousins>, 5> Plages_;
   std::vector<TCousin> Cousins_;
+  std::vector<TTronconCousins> Troncons_;
   std::uint64_t Structure_ = 0;
   std::uint32_t Cours_ = 0;
   std::uint8_t Masque_ = 0;

@@ -152,6 +152,61 @@ TEST(AnalyseurSuperposition, AnAnalyserKeptFromOneAnalysisToTheNextSeesTheModelA
   }
 }
 
+// A course that moved and was then analysed itself (or a child of its
+// family, whose parent moved) is in the way where it went for the next
+// analysis of another course of its teacher, which a kept analyser makes
+// without reading the teacher's cousins again when nothing moved in
+// between: course 1 of teacher 1 is tried where the other went, after
+// once where it was. Of teacher 1 too, the other course at 10, and a
+// parent at 20 with one child at each of its two places.
+TEST(AnalyseurSuperposition, AKeptAnalyserFindsACourseThatMovedAndWasThenAnalysedItself) {
+  enum Role { Autre, Pere, Premier, Second };
+  struct Cas {
+    const char* nom;
+    Role deplace;        // moved to 30
+    Role analyse;        // analysed at 5 after the move
+    Role attendu;        // in the way at 30
+    std::int32_t avant;  // where it was
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"the course itself", Autre, Autre, Autre, 10},
+           {"a parent, then its other child", Pere, Second, Premier, 20},
+           {"a parent, then the child itself", Pere, Premier, Premier, 20},
+       }) {
+    TModelePlacement m = ModeleDeTest();
+    const std::uint32_t cours = m.AjouterCours({});
+    m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
+    std::vector<std::uint32_t> roles;
+    roles.push_back(m.AjouterCours({.Place = 10, .Etat = Pose, .DomaineCours = Hebdo::Annee}));
+    m.AjouterLien(roles[Autre], GenreProfesseur, 1, Hebdo::Annee);
+    roles.push_back(m.AjouterCours(
+        {.Parente = CoursParent, .Place = 20, .Etat = Pose, .DomaineCours = Hebdo::Annee}));
+    for (std::int32_t i = 0; i < 2; ++i) {
+      roles.push_back(m.AjouterCours({.Parente = CoursFils, .CoursPere = roles[Pere], .Place = i,
+                                      .Etat = Pose, .DomaineCours = Hebdo::Annee}));
+      m.AjouterLien(roles.back(), GenreProfesseur, 1, Hebdo::Annee);
+    }
+    m.Indexer();
+    const auto essai = [](std::int32_t p) {
+      return TPlacementEssai{p, 1, SemaineAB, Hebdo::Annee};
+    };
+    const std::vector<std::uint32_t> attendu{roles[c.attendu]};
+    TAnalyseurSuperposition garde(m);
+    garde.Analyser(cours, essai(c.avant), 0);
+    EXPECT_EQ(garde.CoursGenants(), attendu) << c.nom;
+    m.DefinirPlacementCours(roles[c.deplace], Pose, 30, SemaineAB, Hebdo::Annee);
+    garde.Analyser(roles[c.analyse], essai(5), 0);
+    for (const std::int32_t p : {30, c.avant}) {
+      TAnalyseurSuperposition neuf(m);
+      EXPECT_EQ(garde.Analyser(cours, essai(p), 0), neuf.Analyser(cours, essai(p), 0))
+          << c.nom << " at " << p;
+      EXPECT_EQ(garde.CoursGenants(), p == 30 ? attendu : std::vector<std::uint32_t>{})
+          << c.nom << " at " << p;
+      EXPECT_EQ(neuf.CoursGenants(), garde.CoursGenants()) << c.nom << " at " << p;
+    }
+  }
+}
+
 // A course met through a group's link is in the way only through its own
 // links to the classes, parts and rooms: the group's link alone takes
 // nothing from course 1 of class 1 and room 9.
