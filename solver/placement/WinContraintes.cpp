@@ -70,6 +70,7 @@ void TJeuDeContraintes::Ajouter(int niveau, std::initializer_list<TContrainte*> 
     c->Jeu = this;
     c->ContexteJeu_ = Contexte_.get();
   }
+  ++ChangementsParCle_;
   FiltreAJour_ = false;
 }
 
@@ -78,6 +79,7 @@ void TJeuDeContraintes::Retirer(TContrainte* contrainte) {
   for (auto& niveau : ParCle_)
     for (auto& liste : niveau) std::erase(liste, contrainte);
   ++Retraits_;
+  ++ChangementsParCle_;
   FiltreAJour_ = false;
   contrainte->Jeu = nullptr;
   contrainte->ContexteJeu_ = nullptr;
@@ -130,6 +132,7 @@ void TJeuDeContraintes::FiltrerNiveaux() {
 }
 
 void TJeuDeContraintes::ConstruireParCle() {
+  ++ChangementsParCle_;
   const auto exclue = [&](const TContrainte* c) {
     return std::any_of(Filtrables_.begin(), Filtrables_.end(),
                        [&](const TFiltrable& f) { return f.Contrainte == c && !f.Possible; });
@@ -166,13 +169,36 @@ void TJeuDeContraintes::ParcourirNiveau(int niveau, int cle, TSemaines semaines,
     if (vue < taille) ++vue;
   };
 #endif
+  // The constraints of the list when the walk begins, by pointer: those
+  // added on the way wait for the next walk, and one that leaves shortens
+  // the list (its end is then nearer). Only a rule applied may change the
+  // walks: the list is read again after one that did, instead of its
+  // length at every constraint.
   const std::size_t n = liste.size();
-  for (std::size_t i = 0; i < n && i < liste.size(); ++i) {
-    TContrainte* c = liste[i];
+  TContrainte* const* debut = liste.data();
+  TContrainte* const* fin = debut + n;
+  for (TContrainte* const* p = debut; p < fin; ++p) {
+    TContrainte* c = *p;
 #ifdef ZEM_INVARIANTS
     passerJusqua(c);
+    const std::uint64_t avant = ChangementsParCle_;
 #endif
-    if (c->EstActive(semaines)) applique(c);
+    const bool active = c->EstActive(semaines);
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG(ChangementsParCle_ == avant,
+                   "asking a constraint whether it is active leaves the walks as they are");
+#endif
+    if (!active) continue;
+    const std::uint64_t changements = ChangementsParCle_;
+    applique(c);
+    if (ChangementsParCle_ != changements) {
+      const std::size_t suivante = static_cast<std::size_t>(p - debut) + 1;
+      const std::size_t reste = std::min(n, liste.size());
+      if (suivante >= reste) break;
+      debut = liste.data();
+      fin = debut + reste;
+      p = debut + (suivante - 1);
+    }
   }
 #ifdef ZEM_INVARIANTS
   passerJusqua(nullptr);

@@ -142,6 +142,10 @@ class TJeuDeContraintes {
   std::array<std::array<std::vector<TContrainte*>, NombreCles>, NombreNiveaux> ParCle_;
   // How many times a constraint left the set.
   std::uint64_t Retraits_ = 0;
+  // How many times the walks by key changed (a constraint joined or left, or
+  // they were sorted again): a walk reads its list again only after a rule
+  // applied changed them.
+  std::uint64_t ChangementsParCle_ = 0;
   // The constraints found unable to be active by the first call of
   // FiltrerNiveaux after the levels changed, with their last answer.
   struct TFiltrable {

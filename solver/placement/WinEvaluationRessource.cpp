@@ -662,6 +662,7 @@ TEvaluationRessource::TReglagesNumerotes* TEvaluationRessource::ReglagesDuJour(i
   // A day's settings seldom change: they are kept by day, with their number
   // once asked, and built again only when what they read moved.
   if (jour < 0 || jour >= JoursMaximum) return nullptr;
+  if (ReglagesAValider_) ValiderReglages();
   TReglagesNumerotes* r = &ReglagesNumerotes_[static_cast<std::size_t>(jour)];
   const auto bit = static_cast<std::uint8_t>(1u << jour);
   if ((JoursRegles_ & bit) == 0) {
@@ -677,6 +678,7 @@ TEvaluationRessource::TReglagesNumerotes* TEvaluationRessource::ReglagesDuJour(i
 }
 
 void TEvaluationRessource::ValiderReglages() {
+  ReglagesAValider_ = false;
   const TParametresRegles& p = Modele_->Parametres;
   TEntreesReglages e;
   e.Bornes = Parametres_->BornesDemiPensionJour;
@@ -965,6 +967,7 @@ inline TEvaluationRessource::TJourValeurs* TEvaluationRessource::ValeursJourComp
   const TEnsemble256* paire = apparie != nullptr ? &apparie->Occupees : nullptr;
   ZEM_ASSERT_MSG(HorsPremierMot_ || HorsPremierMot(j, paire) == 0,
                  "a picture written within the first words of its sets holds nothing beyond");
+  ZEM_ASSERT_MSG(!ReglagesAValider_, "a day read from its entry has its settings checked");
   if ((HorsPremierMot_ && HorsPremierMot(j, paire) != 0) || jour < 0 || jour >= JoursMaximum ||
       (JoursRegles_ & (1u << jour)) == 0)
     return nullptr;
@@ -992,7 +995,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
   VerifierVue();
   if (!unePlace) {
     PreparerPoidsEvalues(cours);
-    ValiderReglages();
+    ReglagesAValider_ = true;
   }
   const int n = Geometrie_.PlacesParJour;
   // The possible starts the resources weighed before on the same table found,
@@ -1119,6 +1122,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     std::uint8_t& jours = connues.Jours[static_cast<std::size_t>(i)];
     if (n <= 64 && connue && exactes) {
       // The week as found: only its days with a possible start are visited.
+      if (jours != 0 && ReglagesAValider_) ValiderReglages();
       for (unsigned reste = jours; reste != 0; reste &= reste - 1) {
         const int jour = std::countr_zero(reste);
         ZEM_ASSERT_MSG(mots[jour] == valeurs.PlacesPossibles(i, jour * n, n),
@@ -1146,6 +1150,7 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
         mot = possibles;
         if (possibles != 0) {
           jours = static_cast<std::uint8_t>(jours | 1u << jour);
+          if (ReglagesAValider_) ValiderReglages();
           ajouterJour(jour, possibles);
         }
       } else {

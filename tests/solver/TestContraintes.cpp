@@ -257,6 +257,17 @@ TEST(TJeuDeContraintes, AWalkByKeyRunsTheConstraintsOfItsKeyInOrder) {
   b.journal.clear();
   b.jeu.AppliquerNiveau(2, b.valeurs, Hebdo::Annee, 2);
   EXPECT_EQ(b.journal, (std::vector<std::string>{"toutes", "e"}));
+  // A rule applied that frees the constraints after it: the walk ends
+  // where the level now does, before the freed ones.
+  b.jeu.Ajouter(2, {journal("f", 0b100), journal("g", 0b100)});
+  toutes->AuPassage = [&](TValeursPlaces&, TSemaines) {
+    const std::vector<TContrainte*> niveau = b.jeu.Niveau(2);
+    for (std::size_t i = niveau.size() - 2; i < niveau.size(); ++i) delete niveau[i];
+  };
+  b.journal.clear();
+  b.jeu.AppliquerNiveau(2, b.valeurs, Hebdo::Annee, 2);
+  EXPECT_EQ(b.journal, (std::vector<std::string>{"toutes", "e"}));
+  toutes->AuPassage = nullptr;
   // Left out of the walks by key while it says it cannot be active, and
   // back in them once it can.
   auto* e = static_cast<TContrainteDeCle*>(b.jeu.Niveau(2).back());

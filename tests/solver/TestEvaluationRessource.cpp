@@ -603,6 +603,57 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsTheDaysSettings) {
   }
 }
 
+// Pictures sharing their kept days, weighed one after another on one table
+// as the pictures of a course's resources are: the later one reads the
+// starts the first found, and its days' settings as they stand, though they
+// changed since it was weighed last.
+TEST(EvaluationRessource, APictureWeighedAfterAnotherOnOneTableFollowsTheDaysSettings) {
+  EcoleJours ecole;
+  ecole.m.Parametres.Criteres[4] = -200;
+  ecole.p.BornesDemiPensionJour = {4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6};
+  ecole.Cours(GenreClasse, 1);
+  ecole.Place(GenreClasse, 1, 1);
+  ecole.Place(GenreClasse, 8, 1);
+  ecole.Place(GenreClasse, 12, 2);
+  ecole.m.Indexer();
+  const TIndexSemaines index(S({1}));
+  TReserveVI reserve;
+  std::uint32_t plusLongTrou = 4;
+  // Both pictures on one table, the first then the second.
+  const auto valeursDe = [&](TEvaluationRessource& premiere, TEvaluationRessource& seconde) {
+    TValeursPlaces valeurs(ecole.m.Geometrie, index, reserve);
+    for (TEvaluationRessource* x : {&premiere, &seconde}) {
+      x->DemiJourneeMaximale = plusLongTrou;
+      x->EvaluerRessourcesDuCours(ecole.cours, S({1}), valeurs);
+    }
+    return ecole.Semaine(valeurs);
+  };
+  const std::vector<std::function<void()>> etapes{
+      [] {},
+      [&] { ecole.m.Parametres.RegrouperMiJournee = true; },
+      [&] { ecole.p.BornesDemiPensionJour[2] = 2; },
+      [&] { plusLongTrou = 2; },
+      [&] { ecole.m.Parametres.RegrouperMiJournee = false; },
+  };
+  TEvaluationRessource premiere(ecole.m, ecole.p, S({1}));
+  TEvaluationRessource seconde(ecole.m, ecole.p, S({1}));
+  seconde.PartagerJoursMemorises(premiere);
+  std::vector<std::int32_t> precedentes;
+  for (std::size_t k = 0; k < etapes.size(); ++k) {
+    etapes[k]();
+    TEvaluationRessource neuve(ecole.m, ecole.p, S({1}));
+    TEvaluationRessource neuveSeconde(ecole.m, ecole.p, S({1}));
+    neuveSeconde.PartagerJoursMemorises(neuve);
+    const std::vector<std::int32_t> attendues = valeursDe(neuve, neuveSeconde);
+    EXPECT_EQ(valeursDe(premiere, seconde), attendues) << "step " << k;
+    // Every step moves some value: each asks something.
+    if (!precedentes.empty()) {
+      EXPECT_NE(attendues, precedentes) << "step " << k;
+    }
+    precedentes = attendues;
+  }
+}
+
 // A day whose kept values hold every start asked for is read from them at
 // once: a change of its picture, or of the paired week's day, between two
 // evaluations gives the values a picture made anew gives, the days left
