@@ -454,21 +454,24 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
       // One evaluated week, as a linked course most often meets: each
       // start's entries and its cell in one pass, without a walk of the
       // weeks.
-      std::size_t k =
+      const std::size_t k =
           premier * n + static_cast<std::size_t>(e.Index->Rang(std::countr_zero(indexees)));
-      std::int32_t* const cellules = e.Cellules;
-      TRaisons* const r = e.Raisons;
-      // A start at least: the word of the starts is not empty. The cells of
-      // a start and of its reasons are one offset of both tables.
-      std::uint64_t q = debuts;
-      do {
-        *etapes++ = etape;
-        *assouplies++ |= semaines;
-        *impossibles++ |= semaines;
-        cellules[k] = ValeurPlace::Impossible;
-        r[k] |= raisons;
-        k += n;
-      } while ((q >>= 1) != 0);
+      std::int32_t* cellule = e.Cellules + k;
+      TRaisons* r = e.Raisons + k;
+      // A start at least, most often one: the first written before the
+      // word of the others is read.
+      *etapes = etape;
+      *assouplies |= semaines;
+      *impossibles |= semaines;
+      *cellule = ValeurPlace::Impossible;
+      *r |= raisons;
+      for (std::uint64_t q = debuts >> 1; q != 0; q >>= 1) {
+        *++etapes = etape;
+        *++assouplies |= semaines;
+        *++impossibles |= semaines;
+        *(cellule += n) = ValeurPlace::Impossible;
+        *(r += n) |= raisons;
+      }
     } else {
       // The starts' entries of the tables of the weeks, then their cells
       // week by week: the tables lie apart, and each start is written whole

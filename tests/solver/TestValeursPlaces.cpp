@@ -426,6 +426,8 @@ TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
       {Hebdo::Intervalle(4, 8), 14, 13, 47},
       {Hebdo::Intervalle(4, 8), 15, 16, 48},
       {S({3, 4}), 29, 29, 49},
+      {S({6}), 10, 10, 48},
+      {S({7, 20}), 40, 40, 47},
       {0, 33, 34, 47},
   };
   const auto memes = [](const TValeursPlaces& a, const TValeursPlaces& b, bool etape,

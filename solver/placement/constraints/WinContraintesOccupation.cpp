@@ -327,7 +327,8 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
         TSemainesNotees::Noter(marques, notees, nombreNotees, lie, s | ~propres);
         if (v == 0) continue;
         const std::uint8_t etat = etats[lie];
-        const TRaisonEtat re = parEtat[etat < 3 ? etat : 0];
+        // Read where it lies: a copy would be kept across the writing.
+        const TRaisonEtat& re = parEtat[etat < 3 ? etat : 0];
         ZEM_ASSERT(re.Raison == raisons.SelonEtat(etat) && propres == m.DomaineDeSemaine(periode));
         const std::int32_t d = p->Place;
         const std::int32_t f = d + durees[lie] - 1;
