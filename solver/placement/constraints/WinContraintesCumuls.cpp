@@ -2518,7 +2518,11 @@ bool TContrainteMaxHeureRessource::EstActive(TSemaines semaines) const {
   if (c.Genre == GenreProfesseur && m.NombreDOccurences(GenreProfesseur, c.Ressource) != 1)
     return false;
   const TLimitesHoraires& l = m.LimitesHorairesRessource(c.Genre, c.Ressource);
-  return l.MaxHeuresParJour != 0 || l.MaxHeuresMatin != 0 || l.MaxHeuresApresMidi != 0;
+  if (l.MaxHeuresParJour == 0 && l.MaxHeuresMatin == 0 && l.MaxHeuresApresMidi == 0) return false;
+  // Kept for the application that follows, where there is one: a resource
+  // without a limit is asked at every evaluation and never applied.
+  LimitesLues_ = &l;
+  return true;
 }
 
 bool TContrainteMaxHeureRessource::Tolerance() const {
@@ -2530,9 +2534,16 @@ bool TContrainteMaxHeureRessource::Tolerance() const {
 }
 
 bool TContrainteMaxHeureRessource::DefinirLimitesAvantPreparation() {
+  ZEM_ASSERT(LimitesLues_ != nullptr);
+  const TLimitesHoraires& l = *LimitesLues_;
+#ifdef ZEM_INVARIANTS
   const TContexteContraintesCours& c = ContexteCours();
-  const TLimitesHoraires& l = c.Modele().LimitesHorairesRessource(c.Genre, c.Ressource);
-  DefinirLimites(l.MaxHeuresMatin, l.MaxHeuresApresMidi, Tolerance(), l.MaxHeuresParJour);
+  ZEM_ASSERT_MSG(&l == &c.Modele().LimitesHorairesRessource(c.Genre, c.Ressource),
+                 "the limits read as the rule was asked are those of the resource applied");
+#endif
+  // Two weeks counted together grant no margin: the options are not read.
+  DefinirLimites(l.MaxHeuresMatin, l.MaxHeuresApresMidi, Variante() != 1 && Tolerance(),
+                 l.MaxHeuresParJour);
   return true;
 }
 

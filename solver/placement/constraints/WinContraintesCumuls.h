@@ -709,6 +709,10 @@ class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
  private:
   // Whether half an hour is granted over each limit.
   bool Tolerance() const;
+  // The resource's limits as EstActive found them set: the walks apply a
+  // rule right after asking it, for the same resource, and the preparation
+  // reads them there rather than looking them up again.
+  mutable const TLimitesHoraires* LimitesLues_ = nullptr;
 };
 
 }  // namespace zem
