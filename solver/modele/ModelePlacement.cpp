@@ -139,6 +139,9 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   SemainesClotureesCours.push_back(c.SemainesCloturees & Hebdo::Annee);
   SemainesCourantesCours.push_back(c.SemainesCourantes & Hebdo::Annee);
   CoEnseignement.push_back(c.CoEnseignement ? 1 : 0);
+  // Unchanged since the last Indexer, as a course read there would be.
+  if (Versions_.Cours.size() < Duree.size())
+    Versions_.Cours.resize(Duree.size(), Versions_.Indexation);
   return n;
 }
 
