@@ -139,6 +139,9 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   SemainesClotureesCours.push_back(c.SemainesCloturees & Hebdo::Annee);
   SemainesCourantesCours.push_back(c.SemainesCourantes & Hebdo::Annee);
   CoEnseignement.push_back(c.CoEnseignement ? 1 : 0);
+  // Unchanged since the last Indexer, as a course read there would be.
+  if (Versions_.Cours.size() < Duree.size())
+    Versions_.Cours.resize(Duree.size(), Versions_.Indexation);
   return n;
 }
 
@@ -264,6 +267,13 @@ std::uint64_t NouvelleVersion() {
 void TModelePlacement::Changement(std::uint32_t cours) {
   const std::uint64_t v = NouvelleVersion();
   Versions_.Derniere = v;
+  auto noter = [&](std::uint32_t c) {
+    if (c >= Versions_.Cours.size())
+      Versions_.Cours.resize(static_cast<std::size_t>(c) + 1, Versions_.Indexation);
+    Versions_.Cours[c] = v;
+  };
+  // A course and its links' resources, the course's children alike: the
+  // children are looked up once, each change of a placement passing here.
   auto marquer = [&](std::uint32_t c) {
     for (const std::uint32_t l : LiensDuCours(c)) {
       std::vector<std::uint64_t>& r = Versions_.Ressources[LienGenre[l] % 5];
@@ -271,18 +281,12 @@ void TModelePlacement::Changement(std::uint32_t cours) {
       if (n >= r.size()) r.resize(static_cast<std::size_t>(n) + 1, Versions_.Indexation);
       r[n] = v;
     }
+    noter(c);
   };
   marquer(cours);
-  for (const std::uint32_t fils : Enfants(cours)) marquer(fils);
-  auto noter = [&](std::uint32_t c) {
-    if (c >= Versions_.Cours.size())
-      Versions_.Cours.resize(static_cast<std::size_t>(c) + 1, Versions_.Indexation);
-    Versions_.Cours[c] = v;
-  };
-  noter(cours);
   if (cours < Parente.size() && Parente[cours] == CoursFils && EstCours(CoursPere[cours]))
     noter(CoursPere[cours]);
-  for (const std::uint32_t fils : Enfants(cours)) noter(fils);
+  for (const std::uint32_t fils : Enfants(cours)) marquer(fils);
 }
 
 void TModelePlacement::DefinirPlace(std::uint32_t cours, std::int32_t place) {

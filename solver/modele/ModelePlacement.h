@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/Assertion.h"
 #include "solver/modele/Semaines.h"
 
 namespace zem {
@@ -563,9 +564,12 @@ struct TModelePlacement {
   // The version of a course's own fields as its family reads them: drawn
   // from the same counter at each change of the course, of its parent (a
   // child reads its parent's week kind) or of one of its children (a
-  // parent's occupations are its children's), and at each Indexer.
+  // parent's occupations are its children's), and at each Indexer. Every
+  // course number has its entry from the course's addition on (0 too, of no
+  // course), so that the walks over many links read it unguarded.
   std::uint64_t VersionCours(std::uint32_t cours) const {
-    return cours < Versions_.Cours.size() ? Versions_.Cours[cours] : Versions_.Indexation;
+    ZEM_ASSERT(cours < Versions_.Cours.size());
+    return Versions_.Cours[cours];
   }
 
   // Two models hold the same (the lists built by Indexer included).
@@ -721,7 +725,7 @@ struct TModelePlacement {
   // field are equal whatever their versions.
   struct TVersions {
     std::array<std::vector<std::uint64_t>, 5> Ressources;
-    std::vector<std::uint64_t> Cours;
+    std::vector<std::uint64_t> Cours = {0};
     std::uint64_t Derniere = 0;
     // Drawn at the last Indexer: the version of a resource unchanged since.
     std::uint64_t Indexation = 0;

@@ -373,6 +373,25 @@ TEST(Placement, AChangeMovesTheVersionsOfTheCoursesFamilyAndResourcesAlone) {
   }
 }
 
+// Every course number reads a version, course 0 and a course added since
+// the last indexing too: the latter's is that of an unchanged course until
+// its first change, and moves then alone.
+TEST(Placement, ACourseAddedSinceTheIndexingReadsTheIndexingsVersion) {
+  TModelePlacement m;
+  EXPECT_EQ(m.VersionCours(0), 0u);
+  const std::uint32_t avant = m.AjouterCours({.Duree = 1, .Place = Aucune});
+  EXPECT_EQ(m.VersionCours(avant), 0u);
+  m.Indexer();
+  const std::uint64_t indexation = m.VersionCours(avant);
+  EXPECT_NE(indexation, 0u);
+  const std::uint32_t ajoute = m.AjouterCours({.Duree = 1, .Place = Aucune});
+  EXPECT_EQ(m.VersionCours(ajoute), indexation);
+  m.DefinirPlace(ajoute, 3);
+  EXPECT_NE(m.VersionCours(ajoute), indexation);
+  EXPECT_EQ(m.VersionCours(avant), indexation);
+  EXPECT_EQ(m.VersionCours(0), indexation);
+}
+
 TEST(Placement, GoingBackToACheckpointRestoresTheModelAndTheOccupancy) {
   TModelePlacement m = ModeleDeTest();
   std::vector<std::uint32_t> cours;
