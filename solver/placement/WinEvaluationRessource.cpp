@@ -967,7 +967,8 @@ inline TEvaluationRessource::TJourValeurs* TEvaluationRessource::ValeursJourComp
   const TEnsemble256* paire = apparie != nullptr ? &apparie->Occupees : nullptr;
   ZEM_ASSERT_MSG(HorsPremierMot_ || HorsPremierMot(j, paire) == 0,
                  "a picture written within the first words of its sets holds nothing beyond");
-  ZEM_ASSERT_MSG(!ReglagesAValider_, "a day read from its entry has its settings checked");
+  // Its settings are checked before the day's kept entry is read.
+  if (ReglagesAValider_) ValiderReglages();
   if ((HorsPremierMot_ && HorsPremierMot(j, paire) != 0) || jour < 0 || jour >= JoursMaximum ||
       (JoursRegles_ & (1u << jour)) == 0)
     return nullptr;
@@ -1122,7 +1123,6 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
     std::uint8_t& jours = connues.Jours[static_cast<std::size_t>(i)];
     if (n <= 64 && connue && exactes) {
       // The week as found: only its days with a possible start are visited.
-      if (jours != 0 && ReglagesAValider_) ValiderReglages();
       for (unsigned reste = jours; reste != 0; reste &= reste - 1) {
         const int jour = std::countr_zero(reste);
         ZEM_ASSERT_MSG(mots[jour] == valeurs.PlacesPossibles(i, jour * n, n),
@@ -1150,7 +1150,6 @@ void TEvaluationRessource::Ajouter(TValeursPlaces& valeurs, std::uint32_t cours,
         mot = possibles;
         if (possibles != 0) {
           jours = static_cast<std::uint8_t>(jours | 1u << jour);
-          if (ReglagesAValider_) ValiderReglages();
           ajouterJour(jour, possibles);
         }
       } else {

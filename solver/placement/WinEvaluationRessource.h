@@ -588,8 +588,9 @@ class TEvaluationRessource {
   // when what they read moved since they were built.
   void ValiderReglages();
   // Whether the settings kept are to be checked by the first day that reads
-  // them: a resource weighed on its places checks them only once one of
-  // its days has a possible start, which many have none of.
+  // them (ReglagesDuJour, ValeursJourCompletes): a resource weighed on its
+  // places checks them only once one of its days has a possible start,
+  // which many have none of.
   bool ReglagesAValider_ = false;
   // The last weights numbered, with their number (0: none), in the table
   // shared now: the courses of a resource weighed in a row mostly share
