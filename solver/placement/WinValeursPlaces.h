@@ -425,9 +425,24 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
                                                                   int premiere, int raison,
                                                                   TRaisons bits, int derniere) {
     ZEM_ASSERT(bits == e.Bits(raison));
-    if (semaines == 0 || premiere > derniere || (semaines & ~e.Communes) != 0 ||
-        (raison == 0 && e.AutreRaison == 0))
-      return false;
+    if (semaines == 0 || premiere > derniere || !e.Directe(semaines, raison)) return false;
+    EcrireCouvrantDeuxRaisons(e, semaines, premiere, bits, derniere);
+#ifdef ZEM_INVARIANTS
+    // Each start covers the range in every week: so it does without a mask.
+    ZEM_ASSERT_MSG(e.Valeurs->CouvrantSemainesInterdites(semaines, premiere, raison, e.AutreRaison,
+                                                         nullptr, e.Duree, derniere),
+                   "the writing marks the starts the call marks");
+#endif
+    return true;
+  }
+  // That inline walk alone, for a caller that knows the weeks not empty,
+  // the range not empty and the weeks and the reason written directly
+  // (e.Directe): a walk of many linked courses knows it of all of them
+  // from its weeks and its few reasons.
+  [[gnu::always_inline]] static void EcrireCouvrantDeuxRaisons(const TEcritureDeuxRaisons& e,
+                                                               TSemaines semaines, int premiere,
+                                                               TRaisons bits, int derniere) {
+    ZEM_ASSERT(semaines != 0 && premiere <= derniere && (semaines & ~e.Communes) == 0);
     TValeursPlaces& v = *e.Valeurs;
     ZEM_ASSERT_MSG(v.Forme() == e.Forme && v.MarquageSimple(),
                    "the values keep the shape and the way of marking of the writing");
@@ -435,7 +450,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     const int jour = e.DebutsJours[premiere];
     const int fin = std::min(derniere, jour + e.DernierDebutJour);
     const int s = std::max(premiere - e.Duree + 1, jour);
-    if (s > fin) return true;
+    if (s > fin) return;
     ZEM_ASSERT_MSG(fin - s < 64, "the starts of a day counted in a word");
     // A start or two each time: the walks count them down a bit at a time
     // rather than set up a loop over many.
@@ -492,13 +507,6 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
         }
       }
     }
-#ifdef ZEM_INVARIANTS
-    // Each start covers the range in every week: so it does without a mask.
-    ZEM_ASSERT_MSG(v.CouvrantSemainesInterdites(semaines, premiere, raison, e.AutreRaison, nullptr,
-                                                e.Duree, derniere),
-                   "the writing marks the starts the call marks");
-#endif
-    return true;
   }
   // Whether every start the same call would mark is impossible in its weeks
   // with both reasons already.
@@ -774,6 +782,11 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     int AutreRaison = 0;
     TRaisons AutreBit = 0;
     std::uint64_t Forme = 0;
+    // Whether the writing marks the weeks (not empty) with the reason: weeks
+    // every offset of the mask holds, and a reason to note.
+    bool Directe(TSemaines semaines, int raison) const {
+      return (semaines & ~Communes) == 0 && (raison != 0 || AutreRaison != 0);
+    }
     // What a start's cells note of the reason and of the preparation's.
     TRaisons Bits(int raison) const {
       return (raison > 0 && raison <= RaisonMaximale ? RaisonSeule(raison) : TRaisons{0}) |

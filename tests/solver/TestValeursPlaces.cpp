@@ -506,6 +506,77 @@ TEST(TValeursPlaces, TwoReasonsPreparedOnceForManyCalls) {
   }
 }
 
+// The values' writing takes directly the weeks every offset of the mask
+// holds, with a reason to note (the first or that of an occupied place),
+// and leaves the others to the call; so written, ranges are marked as the
+// call marks them, the step of the last and the count of marks included.
+TEST(TValeursPlaces, TwoReasonsWrittenDirectlyAsTheCallMarksThem) {
+  const MasquesDeuxRaisons modele;
+  const TMasqueCours plein(modele.m, modele.index, modele.simple, Hebdo::Annee, false);
+  // Weeks 1 to 6 at the first two offsets, 3 to 8 at the last.
+  const TMasqueCours partiel(modele.m, modele.index, modele.pere, Hebdo::Annee, false);
+  const TSemaines toutes = Hebdo::Intervalle(1, 8);
+  struct Cas {
+    const TMasqueCours* masque;
+    int occupe;
+    TSemaines semaines;
+    int raison;
+    bool directe;
+  };
+  const Cas cas[] = {
+      {nullptr, 45, toutes, 47, true},    {nullptr, 0, S({2}), 48, true},
+      {nullptr, 45, S({2, 20}), 0, true}, {nullptr, 0, S({2}), 0, false},
+      {&plein, 0, toutes, 49, true},      {&partiel, 45, Hebdo::Intervalle(3, 6), 49, true},
+      {&partiel, 0, S({4}), 47, true},    {&partiel, 45, S({2, 4}), 47, false},
+      {&partiel, 45, S({7}), 48, false},  {&partiel, 0, S({5}), 0, false},
+  };
+  // Overlapping ranges, at the ends of days.
+  const std::pair<int, int> plages[] = {{13, 14}, {14, 15}, {21, 22}, {30, 31}, {40, 40}};
+  for (const Cas& c : cas) {
+    const std::string nom = std::string(c.masque == nullptr  ? "no mask"
+                                        : c.masque == &plein ? "a full mask"
+                                                             : "a partial mask") +
+                            ", occupied " + std::to_string(c.occupe) + ", reason " +
+                            std::to_string(c.raison);
+    Banc appel(3, modele.index);
+    Banc ecrite(3, modele.index);
+    appel.Initialiser(toutes);
+    ecrite.Initialiser(toutes);
+    const TValeursPlaces::TDeuxRaisonsPreparees preparees =
+        appel.valeurs.PreparerDeuxRaisons(c.occupe, c.masque, 3);
+    const TValeursPlaces::TEcritureDeuxRaisons ecriture =
+        ecrite.valeurs.PreparerEcriture(ecrite.valeurs.PreparerDeuxRaisons(c.occupe, c.masque, 3));
+    EXPECT_EQ(ecriture.Directe(c.semaines, c.raison), c.directe) << nom;
+    for (const auto& [premiere, derniere] : plages) {
+      appel.valeurs.InterdireCouvrantSemainesDeuxRaisons(preparees, c.semaines, premiere, c.raison,
+                                                         derniere);
+      if (c.directe)
+        TValeursPlaces::EcrireCouvrantDeuxRaisons(ecriture, c.semaines, premiere,
+                                                  ecriture.Bits(c.raison), derniere);
+      else
+        EXPECT_FALSE(TValeursPlaces::InterdireCouvrantDeuxRaisons(
+            ecriture, c.semaines, premiere, c.raison, ecriture.Bits(c.raison), derniere))
+            << nom;
+    }
+    if (!c.directe) continue;
+    EXPECT_EQ(ecrite.valeurs.Interdictions(), appel.valeurs.Interdictions()) << nom;
+    for (int p = 0; p < appel.valeurs.NombrePlaces(); ++p) {
+      const TValeursPlaces& a = ecrite.valeurs;
+      const TValeursPlaces& b = appel.valeurs;
+      EXPECT_EQ(a.SemainesImpossibles(p), b.SemainesImpossibles(p)) << nom << ", place " << p;
+      EXPECT_EQ(a.SemainesImpossiblesOuAssouplies(p), b.SemainesImpossiblesOuAssouplies(p))
+          << nom << ", place " << p;
+      EXPECT_EQ(a.SemainesImpossiblesEtape(p), b.SemainesImpossiblesEtape(p))
+          << nom << ", place " << p;
+      for (int w = 1; w <= 8; ++w) {
+        EXPECT_EQ(a.Valeur(w, p), b.Valeur(w, p)) << nom << ", place " << p << ", week " << w;
+        EXPECT_EQ(a.Raisons(p, Hebdo::Seule(w)), b.Raisons(p, Hebdo::Seule(w)))
+            << nom << ", place " << p << ", week " << w;
+      }
+    }
+  }
+}
+
 // A table that takes the shape of another of a grid with days of another
 // length finds the starts covering a range within the days of that grid.
 TEST(TValeursPlaces, TwoReasonsInlineInTheDaysOfACopiedGrid) {

@@ -183,6 +183,13 @@ void TContrainteNonSimultaneiteRessource::AppliquerAuCours(TValeursPlaces& valeu
     Ecriture_.Valeurs->InterdireCouvrantSemainesDeuxRaisons(Preparees_, v, d, r, f);
 }
 
+[[gnu::noinline]] void TContrainteNonSimultaneiteRessource::MarquerDirecte(TSemaines v,
+                                                                           std::int32_t d,
+                                                                           TRaisons bits,
+                                                                           std::int32_t f) {
+  TValeursPlaces::EcrireCouvrantDeuxRaisons(Ecriture_, v, d, bits, f);
+}
+
 bool TContrainteNonSimultaneiteRessource::MarqueTenue(const TValeursPlaces& valeurs,
                                                       TSemaines semaines, std::uint32_t lie,
                                                       std::int32_t d,
@@ -246,9 +253,8 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   // as the weeks of each course not marked.
   TSemaines* const marques =
       Rapide_ && Marques_.Restantes.size() >= m.Duree.size() ? Marques_.Restantes.data() : nullptr;
-  // The courses noted, as the walk notes them.
-  std::uint32_t* const notees = Marques_.Notees.data();
-  std::size_t nombreNotees = Marques_.NombreNotees;
+  // The end of the list of the courses noted, as the walk notes them.
+  std::uint32_t* notees = Marques_.Notees.data() + Marques_.NombreNotees;
   const TLienPrepare* const fin = prepares.data() + liens.size();
   // The next link from p on to take: met in the weeks, not found marked,
   // from a place of the range. Most are found marked: the search runs apart
@@ -256,12 +262,14 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
   // their marks first (a link met in no week being found marked), but for
   // a range of one day, which most links are out of.
   const bool jour = etendue < static_cast<std::uint32_t>(g.PlacesParSemaine - 1);
+  const auto dansPlage = [&](const TLienPrepare* p) {
+    return static_cast<std::uint32_t>(p->Place - premiere) <= etendue;
+  };
   const auto suivant = [&]<bool Marques, bool Jour>(const TLienPrepare* p) {
     for (; p != fin; ++p) {
       // A link without a course is prepared with no week.
       ZEM_ASSERT(p->Cours != 0 || p->Semaines == 0);
-      const bool dansPlage = static_cast<std::uint32_t>(p->Place - premiere) <= etendue;
-      if (Jour && !dansPlage) continue;
+      if (Jour && !dansPlage(p)) continue;
       const TSemaines v = semaines & p->Semaines;
       if constexpr (Marques) {
         ZEM_ASSERT(p->Cours < m.Duree.size());
@@ -269,7 +277,8 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
       } else if (v == 0) {
         continue;
       }
-      if (Jour || dansPlage) break;
+      // The place read again once the weeks are met: most links are not.
+      if (Jour || dansPlage(p)) break;
     }
     return p;
   };
@@ -314,49 +323,69 @@ void TContrainteNonSimultaneiteRessource::ParcourirLiensPrepares(
       TEtendue* const etendues = Etendues_.data();
       const auto longueurs = static_cast<std::uint32_t>(LongueursEtendues_);
       const std::uint32_t generation = Generation_;
-      for (; p != fin; p = suivant.template operator()<true, Jour>(p + 1)) {
-        ZEM_ASSERT(p->Place >= 0 && p->Place < g.PlacesParSemaine &&
-                   c.EstPlaceDuJourEvalue(p->Place));
-        const std::uint32_t lie = p->Cours;
-        const TSemaines s = semaines & p->Semaines;
-        const std::uint8_t periode = periodes[lie];
-        const TSemaines propres = propresParPeriode[periode < 2 ? periode : 2];
-        const TSemaines v = s & propres;
-        // Met in none of its own weeks, the linked course marks nothing in
-        // them: noted with those met.
-        TSemainesNotees::Noter(marques, notees, nombreNotees, lie, s | ~propres);
-        if (v == 0) continue;
-        const std::uint8_t etat = etats[lie];
-        // Read where it lies: a copy would be kept across the writing.
-        const TRaisonEtat& re = parEtat[etat < 3 ? etat : 0];
-        ZEM_ASSERT(re.Raison == raisons.SelonEtat(etat) && propres == m.DomaineDeSemaine(periode));
-        const std::int32_t d = p->Place;
-        const std::int32_t f = d + durees[lie] - 1;
-        const auto longueur = static_cast<std::uint32_t>(f - d);
-        if (longueur < longueurs) {
-          TEtendue& e =
-              etendues[(static_cast<std::size_t>(d) * longueurs + longueur) * 4 + re.Decalage];
-          ZEM_ASSERT(&e == Etendue(d, f, re.Raison));
-          if (e.Generation == generation && (v & ~e.Semaines) == 0) {
-            ZEM_ASSERT_MSG(MarqueTenue(valeurs, s, lie, d, raisons),
-                           "a linked course of a span marked finds its starts marked impossible");
-            continue;
+      // Whether the values' writing marks every reason directly in the
+      // weeks met, and so in any of their weeks: the ranges of the table's
+      // spans, not empty, then go to it without a test of their own.
+      const bool directe = std::all_of(parEtat.begin(), parEtat.end(), [&](const TRaisonEtat& re) {
+        return Ecriture_.Directe(semaines, re.Raison);
+      });
+      const auto prendre = [&]<bool Directe>() {
+        for (; p != fin; p = suivant.template operator()<true, Jour>(p + 1)) {
+          ZEM_ASSERT(p->Place >= 0 && p->Place < g.PlacesParSemaine &&
+                     c.EstPlaceDuJourEvalue(p->Place));
+          const std::uint32_t lie = p->Cours;
+          const TSemaines s = semaines & p->Semaines;
+          const std::uint8_t periode = periodes[lie];
+          const TSemaines propres = propresParPeriode[periode < 2 ? periode : 2];
+          const TSemaines v = s & propres;
+          // Met in none of its own weeks, the linked course marks nothing in
+          // them: noted with those met.
+          TSemainesNotees::Noter(marques, notees, lie, s | ~propres);
+          if (v == 0) continue;
+          const std::uint8_t etat = etats[lie];
+          // Read where it lies: a copy would be kept across the writing.
+          const TRaisonEtat& re = parEtat[etat < 3 ? etat : 0];
+          ZEM_ASSERT(re.Raison == raisons.SelonEtat(etat) &&
+                     propres == m.DomaineDeSemaine(periode));
+          const std::int32_t d = p->Place;
+          const std::int32_t f = d + durees[lie] - 1;
+          const auto longueur = static_cast<std::uint32_t>(f - d);
+          // Of the table's spans, the range is not empty.
+          if (longueur < longueurs) {
+            TEtendue& e =
+                etendues[(static_cast<std::size_t>(d) * longueurs + longueur) * 4 + re.Decalage];
+            ZEM_ASSERT(&e == Etendue(d, f, re.Raison));
+            if (e.Generation == generation && (v & ~e.Semaines) == 0) {
+              ZEM_ASSERT_MSG(MarqueTenue(valeurs, s, lie, d, raisons),
+                             "a linked course of a span marked finds its starts marked impossible");
+              continue;
+            }
+            // Noted before the marks are written: nothing of the span stays
+            // to be kept across them.
+            e.Semaines = e.Generation == generation ? e.Semaines | v : v;
+            e.Generation = generation;
+            if constexpr (Directe) {
+              MarquerDirecte(v, d, re.Bits, f);
+              ZEM_ASSERT_MSG(MarqueTenue(valeurs, s, lie, d, raisons),
+                             "the values' writing marks the starts the call marks");
+              continue;
+            }
           }
-          // Noted before the marks are written: nothing of the span stays
-          // to be kept across them.
-          e.Semaines = e.Generation == generation ? e.Semaines | v : v;
-          e.Generation = generation;
+          MarquerNonMarque(v, d, re.Raison, re.Bits, f);
+          ZEM_ASSERT_MSG(Marques_.Restantes.data() == marques,
+                         "the marks stay where the walk reads them");
         }
-        MarquerNonMarque(v, d, re.Raison, re.Bits, f);
-        ZEM_ASSERT_MSG(Marques_.Restantes.data() == marques,
-                       "the marks stay where the walk reads them");
-      }
+      };
+      if (directe)
+        prendre.template operator()<true>();
+      else
+        prendre.template operator()<false>();
     };
     if (jour)
       parcourir.template operator()<true>();
     else
       parcourir.template operator()<false>();
-    Marques_.NombreNotees = nombreNotees;
+    Marques_.NombreNotees = static_cast<std::size_t>(notees - Marques_.Notees.data());
   }
 #ifdef ZEM_INVARIANTS
   const std::size_t n = liens.size();

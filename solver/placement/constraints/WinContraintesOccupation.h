@@ -85,6 +85,9 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // values' writing prepared with the marks, in a walk that reads them;
   // bits is what the writing notes of both reasons.
   void MarquerNonMarque(TSemaines v, std::int32_t d, int r, TRaisons bits, std::int32_t f);
+  // The same where the walk knows the range not empty and the writing
+  // direct for the weeks and the reason (TEcritureDeuxRaisons::Directe).
+  void MarquerDirecte(TSemaines v, std::int32_t d, TRaisons bits, std::int32_t f);
   // The linked course's starts marked in its own weeks v (of the weeks
   // met) over [d, f] with the reason r and that of an occupied place,
   // unless its span is found marked in them; the span's marks brought up
@@ -118,22 +121,33 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
     std::size_t NombreNotees = 0;
     // Never with no week: a key noted lacks some.
     void Noter(std::size_t cle, TSemaines semaines) {
-      Noter(Restantes.data(), Notees.data(), NombreNotees, cle, semaines);
+      std::uint32_t* fin = Notees.data() + NombreNotees;
+      Noter(Restantes.data(), fin, cle, semaines);
+      NombreNotees = static_cast<std::size_t>(fin - Notees.data());
     }
-    // The same on the tables and the number noted as a walk holds them.
-    static void Noter(TSemaines* restantes, std::uint32_t* notees, std::size_t& nombre,
-                      std::size_t cle, TSemaines semaines) {
+    // The same on the table and the end of the list as a walk holds them.
+    static void Noter(TSemaines* restantes, std::uint32_t*& fin, std::size_t cle,
+                      TSemaines semaines) {
       ZEM_ASSERT(semaines != 0);
       TSemaines& s = restantes[cle];
-      if (s == Aucune) notees[nombre++] = static_cast<std::uint32_t>(cle);
+      if (s == Aucune) *fin++ = static_cast<std::uint32_t>(cle);
       s &= ~semaines;
     }
     // Whether every week of the set is noted for the key.
     bool Tenues(std::size_t cle, TSemaines semaines) const {
       return (semaines & Restantes[cle]) == 0;
     }
+    // Two keys at a time: a few dozen each time, most evaluations
+    // forgetting them.
     void Oublier() {
-      for (std::size_t i = 0; i < NombreNotees; ++i) Restantes[Notees[i]] = Aucune;
+      TSemaines* const restantes = Restantes.data();
+      const std::uint32_t* cle = Notees.data();
+      const std::uint32_t* const fin = cle + NombreNotees;
+      for (; fin - cle >= 2; cle += 2) {
+        restantes[cle[0]] = Aucune;
+        restantes[cle[1]] = Aucune;
+      }
+      if (cle != fin) restantes[*cle] = Aucune;
       NombreNotees = 0;
     }
     // At least n entries, those noted kept.
