@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "framework/Assertion.h"
 #include "framework/Times.h"
 #include "solver/control/WinGenreEchec.h"
 #include "solver/placement/HoteMoteur.h"
@@ -315,7 +316,19 @@ TSemaines TResolution::SemainesModifiables(std::uint32_t c, TSemaines semaines) 
 bool TResolution::CoursFixe(std::uint32_t b, TSemaines semaines) const {
   const TModelePlacement& m = Modele_;
   if (Options.AutoriserCoursFixes || m.Fractionnable[b] != 0) return false;
-  return (SemainesModifiables(b, m.DomaineCours[b]) & ~SemainesModifiables(b, semaines)) != 0;
+  // The weeks a course may move in are among those evaluated, whatever its
+  // own weeks: weeks given that meet every period evaluated leave none of
+  // its out, which they most often do.
+  const TSemaines modifiables = SemainesModifiables(b, semaines);
+  const TSemaines evaluees = Calcul_.Evaluation().Parametres().SemainesEvaluees & Hebdo::Annee;
+  if ((evaluees & ~modifiables) == 0) {
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG((SemainesModifiables(b, m.DomaineCours[b]) & ~evaluees) == 0,
+                   "the weeks a course may move in are among those evaluated");
+#endif
+    return false;
+  }
+  return (SemainesModifiables(b, m.DomaineCours[b]) & ~modifiables) != 0;
 }
 
 bool TResolution::Refuse(std::uint32_t b, TSemaines semaines) const {

@@ -493,7 +493,7 @@ TEST(Resolution, TheSearchLiftsTheCoursesWhoseSoftRuleForbidsThePlace) {
 // on both weeks, each a period of course 2's calendar; course 2 may also go
 // at place 1. A search over week 1 alone would move course 2 in week 1 and
 // cut it from week 2: it stays unless it may be split or fixed courses may
-// move.
+// move. Course 2 placed on week 1 alone meets no period outside it.
 TEST(Resolution, ACourseFixedOnPeriodsOutsideTheWeeksSearchedIsNotMoved) {
   struct Cas {
     const char* nom;
@@ -501,11 +501,14 @@ TEST(Resolution, ACourseFixedOnPeriodsOutsideTheWeeksSearchedIsNotMoved) {
     bool fractionnable;
     bool autoriser;
     bool resolu;
+    TSemaines siennes = S({1, 2});  // course 2's
   };
-  for (const Cas& c : std::vector<Cas>{{"week 1 alone", S({1}), false, false, false},
-                                       {"a course that may be split", S({1}), true, false, true},
-                                       {"fixed courses allowed to move", S({1}), false, true, true},
-                                       {"both periods searched", S({1, 2}), false, false, true}}) {
+  for (const Cas& c : std::vector<Cas>{
+           {"week 1 alone", S({1}), false, false, false},
+           {"a course that may be split", S({1}), true, false, true},
+           {"fixed courses allowed to move", S({1}), false, true, true},
+           {"both periods searched", S({1, 2}), false, false, true},
+           {"course 2 on the week searched alone", S({1}), false, false, true, S({1})}}) {
     TModelePlacement m = ModeleDeTest();
     m.Periodes = {{.Semaines = S({1}), .Calendriers = {1, 0}},
                   {.Semaines = S({2}), .Calendriers = {1, 0}}};
@@ -514,7 +517,7 @@ TEST(Resolution, ACourseFixedOnPeriodsOutsideTheWeeksSearchedIsNotMoved) {
     m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 1, 49, Hebdo::Annee});
     const std::uint32_t b = m.AjouterCours({.Place = 0,
                                             .Etat = Pose,
-                                            .DomaineCours = S({1, 2}),
+                                            .DomaineCours = c.siennes,
                                             .Calendrier = 1,
                                             .Fractionnable = c.fractionnable});
     m.AjouterLien(b, GenreProfesseur, 1, Hebdo::Annee);
