@@ -66,7 +66,7 @@ void TNiveauDeResolutionOptimisation::ReinitialiserTout() {
 
 // Backup store.
 
-void TSauvegardePlacements::Vider() { Enregistrements_.clear(); }
+void TSauvegardePlacements::Vider() { Ramener(0); }
 
 bool TSauvegardePlacements::Sauver(const TModelePlacement& m, std::uint32_t cours) {
   if (Trouver(cours) != nullptr) return false;
@@ -77,13 +77,14 @@ bool TSauvegardePlacements::Sauver(const TModelePlacement& m, std::uint32_t cour
   s.Periode = m.Periode[cours];
   s.Semaines = EstEtatPlace(s.Etat) ? m.DomaineCours[cours] : m.DomainePotentiel[cours];
   Enregistrements_.push_back(s);
+  if (Rangs_.size() <= cours) Rangs_.resize(static_cast<std::size_t>(cours) + 1, 0);
+  Rangs_[cours] = static_cast<std::uint32_t>(Enregistrements_.size());
   return true;
 }
 
 TPlacementSauve* TSauvegardePlacements::Trouver(std::uint32_t cours) {
-  for (TPlacementSauve& s : Enregistrements_)
-    if (s.Cours == cours) return &s;
-  return nullptr;
+  const std::uint32_t rang = cours < Rangs_.size() ? Rangs_[cours] : 0;
+  return rang != 0 ? &Enregistrements_[rang - 1] : nullptr;
 }
 
 const TPlacementSauve* TSauvegardePlacements::Trouver(std::uint32_t cours) const {
@@ -91,11 +92,19 @@ const TPlacementSauve* TSauvegardePlacements::Trouver(std::uint32_t cours) const
 }
 
 void TSauvegardePlacements::Retirer(std::uint32_t cours) {
-  std::erase_if(Enregistrements_, [&](const TPlacementSauve& s) { return s.Cours == cours; });
+  const std::uint32_t rang = cours < Rangs_.size() ? Rangs_[cours] : 0;
+  if (rang == 0) return;
+  Rangs_[cours] = 0;
+  Enregistrements_.erase(Enregistrements_.begin() + (rang - 1));
+  // The records after it move one rank down, in their order.
+  for (std::size_t i = rang - 1; i < Enregistrements_.size(); ++i)
+    Rangs_[Enregistrements_[i].Cours] = static_cast<std::uint32_t>(i + 1);
 }
 
 void TSauvegardePlacements::Ramener(std::size_t n) {
-  if (n < Enregistrements_.size()) Enregistrements_.resize(n);
+  if (n >= Enregistrements_.size()) return;
+  for (std::size_t i = n; i < Enregistrements_.size(); ++i) Rangs_[Enregistrements_[i].Cours] = 0;
+  Enregistrements_.resize(n);
 }
 
 // Quality.

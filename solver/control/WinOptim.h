@@ -112,6 +112,9 @@ class TSauvegardePlacements {
 
  private:
   std::vector<TPlacementSauve> Enregistrements_;
+  // By course, the rank of its record plus one (0 for none): the search
+  // asks for a course's record at each call and each place it tries.
+  std::vector<std::uint32_t> Rangs_;
 };
 
 // One kind of resource's timetable quality.

@@ -109,6 +109,40 @@ TEST(Resolution, TheBackupStoreKeepsTheFirstSaveOfACourse) {
   EXPECT_EQ(s.Trouver(c), nullptr);
 }
 
+// Records taken off in the middle, cut after the first ones, or all
+// forgotten leave each other course's record found as it was saved.
+TEST(Resolution, TheBackupStoreFindsEachRecordAfterRemovalsAndCuts) {
+  TModelePlacement m = ModeleDeTest();
+  std::vector<std::uint32_t> cours;
+  for (int i = 0; i < 5; ++i)
+    cours.push_back(m.AjouterCours({.Place = 10 + i, .Etat = Pose, .DomaineCours = S({1})}));
+  m.Indexer();
+  TSauvegardePlacements s;
+  // The places saved of the courses, in the order given; -1 for none.
+  const auto places = [&] {
+    std::vector<std::int32_t> p;
+    for (const std::uint32_t c : cours) p.push_back(s.Trouver(c) ? s.Trouver(c)->Place : -1);
+    return p;
+  };
+  for (const std::uint32_t c : cours) EXPECT_TRUE(s.Sauver(m, c));
+  s.Retirer(cours[1]);
+  s.Retirer(cours[1]);
+  EXPECT_EQ(places(), (std::vector<std::int32_t>{10, -1, 12, 13, 14}));
+  m.DefinirPlace(cours[1], 21);
+  EXPECT_TRUE(s.Sauver(m, cours[1]));
+  EXPECT_EQ(s.Nombre(), 5u);
+  // Saved last, it goes first when the store is cut.
+  s.Ramener(4);
+  EXPECT_EQ(places(), (std::vector<std::int32_t>{10, -1, 12, 13, 14}));
+  s.Retirer(cours[0]);
+  s.Ramener(2);
+  EXPECT_EQ(places(), (std::vector<std::int32_t>{-1, -1, 12, 13, -1}));
+  s.Vider();
+  EXPECT_EQ(places(), (std::vector<std::int32_t>{-1, -1, -1, -1, -1}));
+  EXPECT_TRUE(s.Sauver(m, cours[4]));
+  EXPECT_EQ(places(), (std::vector<std::int32_t>{-1, -1, -1, -1, 14}));
+}
+
 TEST(Resolution, FailureGenresHaveTheirNames) {
   EXPECT_EQ(NomGenreEchec(GenreEchecPlageTropPetite), "PlageTropPetite");
   EXPECT_EQ(NomGenreEchec(128 + GenreEchecAucuneSolution), "AucuneSolution");
