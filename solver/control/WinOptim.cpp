@@ -107,6 +107,26 @@ void TSauvegardePlacements::Ramener(std::size_t n) {
   Enregistrements_.resize(n);
 }
 
+// Lists of courses.
+
+void TListeCours::push_back(std::uint32_t cours) {
+  Cours_.push_back(cours);
+  if (Comptes_.size() <= cours) Comptes_.resize(static_cast<std::size_t>(cours) + 1, 0);
+  ++Comptes_[cours];
+}
+
+void TListeCours::resize(std::size_t n) {
+  if (n >= Cours_.size()) return;
+  for (std::size_t i = n; i < Cours_.size(); ++i) --Comptes_[Cours_[i]];
+  Cours_.resize(n);
+}
+
+void TListeCours::Retirer(std::uint32_t cours) {
+  if (!Contient(cours)) return;
+  std::erase(Cours_, cours);
+  Comptes_[cours] = 0;
+}
+
 // Quality.
 
 bool Amelioration(const TQualite& q, const TQualite& a, const TQualite& q0, const TQualite& a0,
@@ -345,10 +365,7 @@ bool TResolution::Refuse(std::uint32_t b, TSemaines semaines) const {
   if (m.Etat[b] == Impose && (!PlacerEtAmenagerEnCours || Options.NePasDepositionnerCoursVerrouilles))
     return true;
   if (CoursFixe(b, semaines)) return true;
-  auto dans = [&](const std::vector<std::uint32_t>& l) {
-    return std::find(l.begin(), l.end(), b) != l.end();
-  };
-  return dans(EchecsDeLaPasse) || dans(CoursEnDeplacement);
+  return EchecsDeLaPasse.Contient(b) || CoursEnDeplacement.Contient(b);
 }
 
 TSemaines TResolution::SemainesDeGenre(std::uint8_t genre) const {
@@ -881,7 +898,7 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
                                                    : sb->Periode);
         }
         placement.RevenirA(point);
-        for (const std::uint32_t x : deplaces) std::erase(CoursEnDeplacement, x);
+        for (const std::uint32_t x : deplaces) CoursEnDeplacement.Retirer(x);
         for (const std::uint32_t x : nouveaux) Sauvegarde.Retirer(x);
         if (!trouveIci) ExclurePlaces(carte, semainesSaut, j, finSaut);
         if (trouveIci) {
@@ -941,7 +958,7 @@ bool TResolution::EssayerCours(std::uint32_t c, TSemaines semaines,
                                std::optional<std::uint8_t> etatSauve, bool semainesSauvees,
                                std::size_t& point) {
   const TModelePlacement& m = Modele_;
-  CoursEnDeplacement.assign(1, c);
+  CoursEnDeplacement.Commencer(c);
   Sauvegarde.Vider();
   Sauvegarde.Sauver(m, c);
   TPlacementSauve& s = *Sauvegarde.Trouver(c);
@@ -1066,7 +1083,7 @@ bool TResolution::ChercherChaine(std::uint32_t c, TSemaines semaines) {
   const std::uint64_t budget = Options.EvaluationsParTentative;
   Options.EvaluationsParTentative = Options.EvaluationsParChaine;
   OuvrirBudget();
-  CoursEnDeplacement.assign(1, c);
+  CoursEnDeplacement.Commencer(c);
   Sauvegarde.Vider();
   Sauvegarde.Sauver(m, c);
   Sauvegarde.Trouver(c)->Etat = Pose;
@@ -1372,7 +1389,7 @@ bool TResolution::PlacerEtAmenager(std::uint32_t c, std::int32_t place, std::uin
     LimiteAtteinte = false;
     ++Travail.Tentatives;
     OuvrirBudget();
-    CoursEnDeplacement.assign(1, c);
+    CoursEnDeplacement.Commencer(c);
     Sauvegarde.Vider();
     Sauvegarde.Sauver(m, c);
     const std::size_t point = placement.PointDeReprise();

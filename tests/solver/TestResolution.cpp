@@ -143,6 +143,35 @@ TEST(Resolution, TheBackupStoreFindsEachRecordAfterRemovalsAndCuts) {
   EXPECT_EQ(places(), (std::vector<std::int32_t>{-1, -1, -1, -1, 14}));
 }
 
+// A list of courses holds a course while one of its places is left, in the
+// order the courses joined, through removals, cuts and new starts.
+TEST(Resolution, AListOfCoursesHoldsACourseWhileOneOfItsPlacesIsLeft) {
+  TListeCours l;
+  const auto cours = [&] { return std::vector<std::uint32_t>(l.begin(), l.end()); };
+  const auto contenus = [&] {
+    std::vector<std::uint32_t> c;
+    for (std::uint32_t x = 0; x < 12; ++x)
+      if (l.Contient(x)) c.push_back(x);
+    return c;
+  };
+  for (const std::uint32_t x : {7u, 3u, 7u, 9u, 5u}) l.push_back(x);
+  l.Retirer(7);
+  l.Retirer(11);
+  EXPECT_EQ(cours(), (std::vector<std::uint32_t>{3, 9, 5}));
+  EXPECT_EQ(contenus(), (std::vector<std::uint32_t>{3, 5, 9}));
+  l.push_back(5);
+  l.resize(3);
+  EXPECT_EQ(contenus(), (std::vector<std::uint32_t>{3, 5, 9}));
+  l.resize(1);
+  EXPECT_EQ(cours(), (std::vector<std::uint32_t>{3}));
+  EXPECT_EQ(contenus(), (std::vector<std::uint32_t>{3}));
+  l.Commencer(11);
+  EXPECT_EQ(contenus(), (std::vector<std::uint32_t>{11}));
+  l.clear();
+  EXPECT_TRUE(l.empty());
+  EXPECT_EQ(contenus(), (std::vector<std::uint32_t>{}));
+}
+
 TEST(Resolution, FailureGenresHaveTheirNames) {
   EXPECT_EQ(NomGenreEchec(GenreEchecPlageTropPetite), "PlageTropPetite");
   EXPECT_EQ(NomGenreEchec(128 + GenreEchecAucuneSolution), "AucuneSolution");
