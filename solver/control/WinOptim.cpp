@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "framework/Assertion.h"
 #include "framework/Times.h"
 #include "solver/control/WinGenreEchec.h"
 #include "solver/placement/HoteMoteur.h"
@@ -65,7 +66,7 @@ void TNiveauDeResolutionOptimisation::ReinitialiserTout() {
 
 // Backup store.
 
-void TSauvegardePlacements::Vider() { Enregistrements_.clear(); }
+void TSauvegardePlacements::Vider() { Ramener(0); }
 
 bool TSauvegardePlacements::Sauver(const TModelePlacement& m, std::uint32_t cours) {
   if (Trouver(cours) != nullptr) return false;
@@ -76,13 +77,14 @@ bool TSauvegardePlacements::Sauver(const TModelePlacement& m, std::uint32_t cour
   s.Periode = m.Periode[cours];
   s.Semaines = EstEtatPlace(s.Etat) ? m.DomaineCours[cours] : m.DomainePotentiel[cours];
   Enregistrements_.push_back(s);
+  if (Rangs_.size() <= cours) Rangs_.resize(static_cast<std::size_t>(cours) + 1, 0);
+  Rangs_[cours] = static_cast<std::uint32_t>(Enregistrements_.size());
   return true;
 }
 
 TPlacementSauve* TSauvegardePlacements::Trouver(std::uint32_t cours) {
-  for (TPlacementSauve& s : Enregistrements_)
-    if (s.Cours == cours) return &s;
-  return nullptr;
+  const std::uint32_t rang = cours < Rangs_.size() ? Rangs_[cours] : 0;
+  return rang != 0 ? &Enregistrements_[rang - 1] : nullptr;
 }
 
 const TPlacementSauve* TSauvegardePlacements::Trouver(std::uint32_t cours) const {
@@ -90,11 +92,39 @@ const TPlacementSauve* TSauvegardePlacements::Trouver(std::uint32_t cours) const
 }
 
 void TSauvegardePlacements::Retirer(std::uint32_t cours) {
-  std::erase_if(Enregistrements_, [&](const TPlacementSauve& s) { return s.Cours == cours; });
+  const std::uint32_t rang = cours < Rangs_.size() ? Rangs_[cours] : 0;
+  if (rang == 0) return;
+  Rangs_[cours] = 0;
+  Enregistrements_.erase(Enregistrements_.begin() + (rang - 1));
+  // The records after it move one rank down, in their order.
+  for (std::size_t i = rang - 1; i < Enregistrements_.size(); ++i)
+    Rangs_[Enregistrements_[i].Cours] = static_cast<std::uint32_t>(i + 1);
 }
 
 void TSauvegardePlacements::Ramener(std::size_t n) {
-  if (n < Enregistrements_.size()) Enregistrements_.resize(n);
+  if (n >= Enregistrements_.size()) return;
+  for (std::size_t i = n; i < Enregistrements_.size(); ++i) Rangs_[Enregistrements_[i].Cours] = 0;
+  Enregistrements_.resize(n);
+}
+
+// Lists of courses.
+
+void TListeCours::push_back(std::uint32_t cours) {
+  Cours_.push_back(cours);
+  if (Comptes_.size() <= cours) Comptes_.resize(static_cast<std::size_t>(cours) + 1, 0);
+  ++Comptes_[cours];
+}
+
+void TListeCours::resize(std::size_t n) {
+  if (n >= Cours_.size()) return;
+  for (std::size_t i = n; i < Cours_.size(); ++i) --Comptes_[Cours_[i]];
+  Cours_.resize(n);
+}
+
+void TListeCours::Retirer(std::uint32_t cours) {
+  if (!Contient(cours)) return;
+  std::erase(Cours_, cours);
+  Comptes_[cours] = 0;
 }
 
 // Quality.
@@ -315,7 +345,19 @@ TSemaines TResolution::SemainesModifiables(std::uint32_t c, TSemaines semaines) 
 bool TResolution::CoursFixe(std::uint32_t b, TSemaines semaines) const {
   const TModelePlacement& m = Modele_;
   if (Options.AutoriserCoursFixes || m.Fractionnable[b] != 0) return false;
-  return (SemainesModifiables(b, m.DomaineCours[b]) & ~SemainesModifiables(b, semaines)) != 0;
+  // The weeks a course may move in are among those evaluated, whatever its
+  // own weeks: weeks given that meet every period evaluated leave none of
+  // its out, which they most often do.
+  const TSemaines modifiables = SemainesModifiables(b, semaines);
+  const TSemaines evaluees = Calcul_.Evaluation().Parametres().SemainesEvaluees & Hebdo::Annee;
+  if ((evaluees & ~modifiables) == 0) {
+#ifdef ZEM_INVARIANTS
+    ZEM_ASSERT_MSG((SemainesModifiables(b, m.DomaineCours[b]) & ~evaluees) == 0,
+                   "the weeks a course may move in are among those evaluated");
+#endif
+    return false;
+  }
+  return (SemainesModifiables(b, m.DomaineCours[b]) & ~modifiables) != 0;
 }
 
 bool TResolution::Refuse(std::uint32_t b, TSemaines semaines) const {
@@ -323,10 +365,7 @@ bool TResolution::Refuse(std::uint32_t b, TSemaines semaines) const {
   if (m.Etat[b] == Impose && (!PlacerEtAmenagerEnCours || Options.NePasDepositionnerCoursVerrouilles))
     return true;
   if (CoursFixe(b, semaines)) return true;
-  auto dans = [&](const std::vector<std::uint32_t>& l) {
-    return std::find(l.begin(), l.end(), b) != l.end();
-  };
-  return dans(EchecsDeLaPasse) || dans(CoursEnDeplacement);
+  return EchecsDeLaPasse.Contient(b) || CoursEnDeplacement.Contient(b);
 }
 
 TSemaines TResolution::SemainesDeGenre(std::uint8_t genre) const {
@@ -859,7 +898,7 @@ bool TResolution::ResoudreListe(std::int32_t profondeur, std::vector<std::uint32
                                                    : sb->Periode);
         }
         placement.RevenirA(point);
-        for (const std::uint32_t x : deplaces) std::erase(CoursEnDeplacement, x);
+        for (const std::uint32_t x : deplaces) CoursEnDeplacement.Retirer(x);
         for (const std::uint32_t x : nouveaux) Sauvegarde.Retirer(x);
         if (!trouveIci) ExclurePlaces(carte, semainesSaut, j, finSaut);
         if (trouveIci) {
@@ -919,7 +958,7 @@ bool TResolution::EssayerCours(std::uint32_t c, TSemaines semaines,
                                std::optional<std::uint8_t> etatSauve, bool semainesSauvees,
                                std::size_t& point) {
   const TModelePlacement& m = Modele_;
-  CoursEnDeplacement.assign(1, c);
+  CoursEnDeplacement.Commencer(c);
   Sauvegarde.Vider();
   Sauvegarde.Sauver(m, c);
   TPlacementSauve& s = *Sauvegarde.Trouver(c);
@@ -1044,7 +1083,7 @@ bool TResolution::ChercherChaine(std::uint32_t c, TSemaines semaines) {
   const std::uint64_t budget = Options.EvaluationsParTentative;
   Options.EvaluationsParTentative = Options.EvaluationsParChaine;
   OuvrirBudget();
-  CoursEnDeplacement.assign(1, c);
+  CoursEnDeplacement.Commencer(c);
   Sauvegarde.Vider();
   Sauvegarde.Sauver(m, c);
   Sauvegarde.Trouver(c)->Etat = Pose;
@@ -1350,7 +1389,7 @@ bool TResolution::PlacerEtAmenager(std::uint32_t c, std::int32_t place, std::uin
     LimiteAtteinte = false;
     ++Travail.Tentatives;
     OuvrirBudget();
-    CoursEnDeplacement.assign(1, c);
+    CoursEnDeplacement.Commencer(c);
     Sauvegarde.Vider();
     Sauvegarde.Sauver(m, c);
     const std::size_t point = placement.PointDeReprise();

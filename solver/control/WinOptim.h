@@ -112,6 +112,37 @@ class TSauvegardePlacements {
 
  private:
   std::vector<TPlacementSauve> Enregistrements_;
+  // By course, the rank of its record plus one (0 for none): the search
+  // asks for a course's record at each call and each place it tries.
+  std::vector<std::uint32_t> Rangs_;
+};
+
+// Courses in the order they joined, that answer at once whether one of
+// them is there: the search asks it of every course in the way of each
+// place it tries.
+class TListeCours {
+ public:
+  void push_back(std::uint32_t cours);
+  void clear() { resize(0); }
+  // The list of the course alone.
+  void Commencer(std::uint32_t cours) {
+    clear();
+    push_back(cours);
+  }
+  // The first n kept, those after forgotten.
+  void resize(std::size_t n);
+  // Every time the course stands in the list.
+  void Retirer(std::uint32_t cours);
+  bool Contient(std::uint32_t cours) const { return cours < Comptes_.size() && Comptes_[cours] != 0; }
+  std::size_t size() const { return Cours_.size(); }
+  bool empty() const { return Cours_.empty(); }
+  std::vector<std::uint32_t>::const_iterator begin() const { return Cours_.begin(); }
+  std::vector<std::uint32_t>::const_iterator end() const { return Cours_.end(); }
+
+ private:
+  std::vector<std::uint32_t> Cours_;
+  // By course, how many times it stands in the list.
+  std::vector<std::uint32_t> Comptes_;
 };
 
 // One kind of resource's timetable quality.
@@ -298,8 +329,8 @@ class TResolution {
   // The failure genre of each course, by record number.
   std::vector<std::uint8_t> RaisonEchec;
   // The courses of the attempt, never moved twice; the failures of the pass.
-  std::vector<std::uint32_t> CoursEnDeplacement;
-  std::vector<std::uint32_t> EchecsDeLaPasse;
+  TListeCours CoursEnDeplacement;
+  TListeCours EchecsDeLaPasse;
   bool LimiteAtteinte = false;
   bool OptimisationEnCours = false;
   bool PlacerEtAmenagerEnCours = false;

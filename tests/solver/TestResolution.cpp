@@ -109,6 +109,69 @@ TEST(Resolution, TheBackupStoreKeepsTheFirstSaveOfACourse) {
   EXPECT_EQ(s.Trouver(c), nullptr);
 }
 
+// Records taken off in the middle, cut after the first ones, or all
+// forgotten leave each other course's record found as it was saved.
+TEST(Resolution, TheBackupStoreFindsEachRecordAfterRemovalsAndCuts) {
+  TModelePlacement m = ModeleDeTest();
+  std::vector<std::uint32_t> cours;
+  for (int i = 0; i < 5; ++i)
+    cours.push_back(m.AjouterCours({.Place = 10 + i, .Etat = Pose, .DomaineCours = S({1})}));
+  m.Indexer();
+  TSauvegardePlacements s;
+  // The places saved of the courses, in the order given; -1 for none.
+  const auto places = [&] {
+    std::vector<std::int32_t> p;
+    for (const std::uint32_t c : cours) p.push_back(s.Trouver(c) ? s.Trouver(c)->Place : -1);
+    return p;
+  };
+  for (const std::uint32_t c : cours) EXPECT_TRUE(s.Sauver(m, c));
+  s.Retirer(cours[1]);
+  s.Retirer(cours[1]);
+  EXPECT_EQ(places(), (std::vector<std::int32_t>{10, -1, 12, 13, 14}));
+  m.DefinirPlace(cours[1], 21);
+  EXPECT_TRUE(s.Sauver(m, cours[1]));
+  EXPECT_EQ(s.Nombre(), 5u);
+  // Saved last, it goes first when the store is cut.
+  s.Ramener(4);
+  EXPECT_EQ(places(), (std::vector<std::int32_t>{10, -1, 12, 13, 14}));
+  s.Retirer(cours[0]);
+  s.Ramener(2);
+  EXPECT_EQ(places(), (std::vector<std::int32_t>{-1, -1, 12, 13, -1}));
+  s.Vider();
+  EXPECT_EQ(places(), (std::vector<std::int32_t>{-1, -1, -1, -1, -1}));
+  EXPECT_TRUE(s.Sauver(m, cours[4]));
+  EXPECT_EQ(places(), (std::vector<std::int32_t>{-1, -1, -1, -1, 14}));
+}
+
+// A list of courses holds a course while one of its places is left, in the
+// order the courses joined, through removals, cuts and new starts.
+TEST(Resolution, AListOfCoursesHoldsACourseWhileOneOfItsPlacesIsLeft) {
+  TListeCours l;
+  const auto cours = [&] { return std::vector<std::uint32_t>(l.begin(), l.end()); };
+  const auto contenus = [&] {
+    std::vector<std::uint32_t> c;
+    for (std::uint32_t x = 0; x < 12; ++x)
+      if (l.Contient(x)) c.push_back(x);
+    return c;
+  };
+  for (const std::uint32_t x : {7u, 3u, 7u, 9u, 5u}) l.push_back(x);
+  l.Retirer(7);
+  l.Retirer(11);
+  EXPECT_EQ(cours(), (std::vector<std::uint32_t>{3, 9, 5}));
+  EXPECT_EQ(contenus(), (std::vector<std::uint32_t>{3, 5, 9}));
+  l.push_back(5);
+  l.resize(3);
+  EXPECT_EQ(contenus(), (std::vector<std::uint32_t>{3, 5, 9}));
+  l.resize(1);
+  EXPECT_EQ(cours(), (std::vector<std::uint32_t>{3}));
+  EXPECT_EQ(contenus(), (std::vector<std::uint32_t>{3}));
+  l.Commencer(11);
+  EXPECT_EQ(contenus(), (std::vector<std::uint32_t>{11}));
+  l.clear();
+  EXPECT_TRUE(l.empty());
+  EXPECT_EQ(contenus(), (std::vector<std::uint32_t>{}));
+}
+
 TEST(Resolution, FailureGenresHaveTheirNames) {
   EXPECT_EQ(NomGenreEchec(GenreEchecPlageTropPetite), "PlageTropPetite");
   EXPECT_EQ(NomGenreEchec(128 + GenreEchecAucuneSolution), "AucuneSolution");
@@ -493,7 +556,7 @@ TEST(Resolution, TheSearchLiftsTheCoursesWhoseSoftRuleForbidsThePlace) {
 // on both weeks, each a period of course 2's calendar; course 2 may also go
 // at place 1. A search over week 1 alone would move course 2 in week 1 and
 // cut it from week 2: it stays unless it may be split or fixed courses may
-// move.
+// move. Course 2 placed on week 1 alone meets no period outside it.
 TEST(Resolution, ACourseFixedOnPeriodsOutsideTheWeeksSearchedIsNotMoved) {
   struct Cas {
     const char* nom;
@@ -501,11 +564,14 @@ TEST(Resolution, ACourseFixedOnPeriodsOutsideTheWeeksSearchedIsNotMoved) {
     bool fractionnable;
     bool autoriser;
     bool resolu;
+    TSemaines siennes = S({1, 2});  // course 2's
   };
-  for (const Cas& c : std::vector<Cas>{{"week 1 alone", S({1}), false, false, false},
-                                       {"a course that may be split", S({1}), true, false, true},
-                                       {"fixed courses allowed to move", S({1}), false, true, true},
-                                       {"both periods searched", S({1, 2}), false, false, true}}) {
+  for (const Cas& c : std::vector<Cas>{
+           {"week 1 alone", S({1}), false, false, false},
+           {"a course that may be split", S({1}), true, false, true},
+           {"fixed courses allowed to move", S({1}), false, true, true},
+           {"both periods searched", S({1, 2}), false, false, true},
+           {"course 2 on the week searched alone", S({1}), false, false, true, S({1})}}) {
     TModelePlacement m = ModeleDeTest();
     m.Periodes = {{.Semaines = S({1}), .Calendriers = {1, 0}},
                   {.Semaines = S({2}), .Calendriers = {1, 0}}};
@@ -514,7 +580,7 @@ TEST(Resolution, ACourseFixedOnPeriodsOutsideTheWeeksSearchedIsNotMoved) {
     m.AjouterDisponibilite({ArticleCours, x, IndisponibiliteDure, 1, 49, Hebdo::Annee});
     const std::uint32_t b = m.AjouterCours({.Place = 0,
                                             .Etat = Pose,
-                                            .DomaineCours = S({1, 2}),
+                                            .DomaineCours = c.siennes,
                                             .Calendrier = 1,
                                             .Fractionnable = c.fractionnable});
     m.AjouterLien(b, GenreProfesseur, 1, Hebdo::Annee);
