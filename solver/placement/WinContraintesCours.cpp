@@ -25,15 +25,18 @@ TRaisons RaisonsParentNonPlace() {
 }
 
 // The first link's record from x on whose course's version is no longer
-// the one it was read at, or fin. Apart, and not inline: most often one
+// the one it was read at, or the record that ends the resource's (of a
+// version no course reaches). Apart, and not inline: most often one
 // link or two of a resource that moved did, and the walk over the others,
 // which writes nothing, then keeps the model's table of versions at hand
 // rather than reading it again at each link.
 template <class Suivi>
 [[gnu::noinline]] std::uint32_t SuiviChange(const TModelePlacement& m, const Suivi* suivis,
-                                            std::uint32_t x, std::uint32_t fin) {
-  while (x < fin && m.VersionCours(suivis[x].Cours) == suivis[x].Version) ++x;
-  return x;
+                                            std::uint32_t x) {
+  // By pointer: a rank of 32 bits would be widened again at each record.
+  const Suivi* s = suivis + x;
+  while (m.VersionCours(s->Cours) == s->Version) ++s;
+  return static_cast<std::uint32_t>(s - suivis);
 }
 
 // n added to the longueur counts from debut on (none when longueur is not
@@ -1544,14 +1547,21 @@ void TJeuDeContraintesCours::LireCousinsPlaces(TCousinsPlaces& k, std::uint8_t g
     ++k.Debuts[rangs[i] + 1];
     k.Cours[i] = LireCousin(liens[i]);
   }
-  for (std::size_t i = 1; i < k.Debuts.size(); ++i) k.Debuts[i] += k.Debuts[i - 1];
-  k.Suivis.resize(liens.size());
+  // Each resource's links and the record that ends them.
+  for (std::size_t i = 1; i < k.Debuts.size(); ++i) k.Debuts[i] += k.Debuts[i - 1] + 1;
+  k.Suivis.resize(k.Debuts.back());
   for (std::size_t i = 0; i < liens.size(); ++i) {
     const std::uint32_t cours = m.LienCours[liens[i]];
     k.Suivis[k.Debuts[rangs[i]]++] = {m.VersionCours(cours), cours, static_cast<std::uint32_t>(i)};
   }
-  // Each start moved to the next resource's: back to its own.
-  for (std::size_t i = k.Debuts.size() - 1; i > 0; --i) k.Debuts[i] = k.Debuts[i - 1];
+  // Each start moved to the end of its resource's links (every resource has
+  // some), where the record that ends them goes: of the last link's course,
+  // which the model has a version of, and of the largest version.
+  for (std::size_t r = 0; r + 1 < k.Debuts.size(); ++r) {
+    TCousinSuivi& fin = k.Suivis[k.Debuts[r]];
+    fin = {UINT64_MAX, k.Suivis[k.Debuts[r] - 1].Cours, 0};
+  }
+  for (std::size_t i = k.Debuts.size() - 1; i > 0; --i) k.Debuts[i] = k.Debuts[i - 1] + 1;
   k.Debuts[0] = 0;
   k.ComptesValides = false;
   k.ImageAReprendre = false;
@@ -1584,10 +1594,10 @@ TJeuDeContraintesCours::TCousinsPlaces* TJeuDeContraintesCours::CousinsPlaces(
       const std::uint64_t v = m.VersionRessource(k.Ressources[r].first, k.Ressources[r].second);
       if (v == k.Versions[r]) continue;
       k.Versions[r] = v;
-      const std::uint32_t fin = k.Debuts[r + 1];
+      const std::uint32_t fin = k.Debuts[r + 1] - 1;
       const TCousinSuivi* const suivis = k.Suivis.data();
-      for (std::uint32_t x = SuiviChange(m, suivis, k.Debuts[r], fin); x < fin;
-           x = SuiviChange(m, suivis, x + 1, fin)) {
+      for (std::uint32_t x = SuiviChange(m, suivis, k.Debuts[r]); x < fin;
+           x = SuiviChange(m, suivis, x + 1)) {
         TCousinSuivi& s = k.Suivis[x];
         s.Version = m.VersionCours(s.Cours);
         TCousinPlace& ancien = k.Cours[s.Rang];

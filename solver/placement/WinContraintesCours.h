@@ -753,8 +753,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     // The model's last change when the versions were last compared.
     std::uint64_t Vue = 0;
     // How the links were read, resource by resource (those of the r-th
-    // resource from Debuts[r] to Debuts[r + 1]), so that the links of a
-    // resource that moved are looked at one after the other.
+    // resource from Debuts[r] to Debuts[r + 1] - 1), so that the links of a
+    // resource that moved are looked at one after the other. Each resource's
+    // links are followed by a record of a version no course reaches (the
+    // versions count the changes from 1 on), which ends the search for the
+    // next link that moved without a test of the end at each link.
     std::vector<std::uint32_t> Debuts;
     std::vector<TCousinSuivi> Suivis;
     // How many of the placed cousins' spans cover each place of the

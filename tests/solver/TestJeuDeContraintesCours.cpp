@@ -404,6 +404,57 @@ TEST(TJeuDeContraintesCours, TheKeptCountsFollowCousinsThatMoveAndComeBack) {
   }
 }
 
+// A class's cousins come through the class and each of its parts, the
+// links kept resource by resource: a cousin that moves, first, in the middle
+// or last of its resource's links (one part has a single link), is met at
+// its new place by the next evaluation, and the resource's other cousins
+// where they stand. Each evaluation meets what a set that keeps nothing
+// meets, the class's days weighed.
+TEST(TJeuDeContraintesCours, ACousinThatMovesIsMetWhereverItStandsAmongItsResourcesLinks) {
+  BancRegles b;
+  b.m.DefinirPartie(1, 1);
+  b.m.DefinirPartie(2, 1);
+  const std::vector<std::pair<std::uint8_t, std::vector<int>>> ressources{
+      {GenreClasse, {0, 13, 26}}, {GenrePartieDeClasse, {38, 51, 4}}, {GenrePartieDeClasse, {17}}};
+  std::vector<std::uint32_t> cours;
+  std::vector<int> depart;
+  for (std::size_t r = 0; r < ressources.size(); ++r)
+    for (const int place : ressources[r].second) {
+      cours.push_back(
+          b.m.AjouterCours({.Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee}));
+      b.m.AjouterLien(cours.back(), ressources[r].first, r == 0 ? 1 : static_cast<std::uint32_t>(r),
+                      Hebdo::Annee);
+      depart.push_back(place);
+    }
+  // Evaluated through the class, it meets them all.
+  const std::uint32_t evalue = b.m.AjouterCours({});
+  b.m.AjouterLien(evalue, GenreClasse, 1, Hebdo::Annee);
+  cours.push_back(evalue);
+  b.Preparer();
+  const TParametresEvaluation parametres;
+  TEvaluationRessource jours(b.m, parametres, b.index.Semaines());
+  b.jeu->EvaluationRessource = &jours;
+  TValeursPlaces temoins(b.m.Geometrie, b.index, b.reserve);
+  const auto comparer = [&](const std::string& nom) {
+    CommeUnJeuNeuf(b, parametres, temoins, cours, b.index.Semaines(), true, nom);
+  };
+  comparer("kept");
+  for (std::size_t i = 0; i < depart.size(); ++i) {
+    const std::string nom = "course " + std::to_string(i);
+    b.m.DefinirPlace(cours[i], depart[i] + 7);
+    comparer(nom + " moved");
+    b.m.DefinirEtat(cours[i], NonPlace);
+    comparer(nom + " taken off");
+    b.m.DefinirEtat(cours[i], Pose);
+    b.m.DefinirPlace(cours[i], depart[i]);
+    comparer(nom + " back");
+  }
+  // Two moved at once, the last link of a resource and the first of the next.
+  b.m.DefinirPlace(cours[2], 30);
+  b.m.DefinirPlace(cours[3], 31);
+  comparer("the last of the class and the first of a part moved");
+}
+
 // A kept cousin stands in the weeks of its link that its course has: its
 // course's weeks changed outside its link's leave it where it was, within
 // them free or take its place there. The class's days weighed, each
