@@ -547,6 +547,12 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // of the evaluation, and only the last place's to the step's table. A day
   // over its limit has its places marked this way at once.
   // Inline: a daily maximum marks each day it refuses this way.
+  // Suites: most days the caller marks refuse one run of places (the whole
+  // day, or the places of the values given or past them), walked in a row
+  // with no bit sought, the run's bits shifted out (a count of a few places
+  // is not worth a vectorised loop's checks); the marks are the same in
+  // any order.
+  template <bool Suites = false>
   [[gnu::always_inline]] void MarquerPlacesSansEtapes(int semaine, int rang, int premiere,
                                                       int nombre, std::uint64_t refusees,
                                                       int raison) {
@@ -573,25 +579,36 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     const auto pas = static_cast<std::size_t>(Index_.Nombre());
     TSemaines* impossibles = DomaineImpossible_.data() + Case(premiere);
     TSemaines* assouplies = DomaineImpossibleOuAssoupli_.data() + Case(premiere);
+    const auto parcourir = [&](auto&& marquer) __attribute__((always_inline)) {
+      if constexpr (Suites) {
+        const int debut = std::countr_zero(refusees);
+        const std::uint64_t suite = refusees >> debut;
+        if ((suite & (suite + 1)) == 0) {
+          auto q = static_cast<std::size_t>(debut);
+          for (std::uint64_t reste = suite; reste != 0; reste >>= 1) marquer(q++);
+          return;
+        }
+      }
+      for (std::uint64_t reste = refusees; reste != 0; reste &= reste - 1)
+        marquer(static_cast<std::size_t>(std::countr_zero(reste)));
+    };
     if (rang >= 0) {
       const bool notee = raison >= 0 && raison <= RaisonMaximale;
       const TRaisons seule = notee ? RaisonSeule(raison) : 0;
       const std::size_t cellule = Case(premiere) * pas + static_cast<std::size_t>(rang);
       std::int32_t* valeurs = Ligne(premiere) + rang;
       TRaisons* raisons = TableRaisons_.data() + cellule;
-      for (std::uint64_t reste = refusees; reste != 0; reste &= reste - 1) {
-        const auto q = static_cast<std::size_t>(std::countr_zero(reste));
+      parcourir([&](std::size_t q) __attribute__((always_inline)) {
         valeurs[q * pas] = ValeurPlace::Impossible;
         raisons[q * pas] |= seule;
         impossibles[q] |= bit;
         assouplies[q] |= bit;
-      }
+      });
     } else {
-      for (std::uint64_t reste = refusees; reste != 0; reste &= reste - 1) {
-        const auto q = static_cast<std::size_t>(std::countr_zero(reste));
+      parcourir([&](std::size_t q) __attribute__((always_inline)) {
         impossibles[q] |= bit;
         assouplies[q] |= bit;
-      }
+      });
     }
     if (((refusees >> (nombre - 1)) & 1U) != 0)
       Etapes_[Case(premiere + nombre - 1)] = TEtapePlace{Etape_, bit, bit};
@@ -986,13 +1003,7 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                               bool parRessource, int raison,
                               std::span<const std::int32_t> initiales, std::int32_t plusPetite,
                               std::int32_t montant) {
-    ZEM_ASSERT(!CompteursRelus());
-#ifdef ZEM_ASSERTIONS
-    VerifierPlusPetite(premiere, derniere, initiales, plusPetite);
-    ZEM_ASSERT(!Egales || std::all_of(initiales.begin(), initiales.end(), [&](std::int32_t x) {
-                 return x == initiales.front();
-               }));
-#endif
+    VerifierDecomptesJour<Egales>(premiere, derniere, initiales, plusPetite);
     const int k = Index_.Rang(semaine);
     const int nombre = derniere - premiere + 1;
     if (k < 0 || montant < 0 || nombre > 64)
@@ -1010,25 +1021,48 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
     if (!proprietaire.MarquageSimple())
       return AppliquerDecomptesJourPlaceParPlace(semaine, premiere, derniere, source, parRessource,
                                                  raison, initiales, plusPetite, montant);
-    // The day's refused places marked at once as Interdire marks them, each
-    // after a step of its own. The places past the values given hold 1:
-    // all refused or none.
-    const std::size_t donnees =
-        std::min(initiales.size(), static_cast<std::size_t>(std::max(nombre, 0)));
-    // From the last place to the first, each a bit further down.
-    std::uint64_t refusees = 0;
-    if constexpr (Egales) {
-      if (donnees > 0 && initiales.front() <= montant)
-        refusees = ~std::uint64_t{0} >> (64 - donnees);
-    } else {
-      for (std::size_t q = donnees; q-- > 0;)
-        refusees = refusees << 1 | std::uint64_t{initiales[q] <= montant};
-    }
-    if (donnees < static_cast<std::size_t>(std::max(nombre, 0)) && montant >= 1)
-      refusees |= (~std::uint64_t{0} >> (64 - nombre)) & (~std::uint64_t{0} << donnees);
-    proprietaire.MarquerPlacesSansEtapes(semaine, proprietaire.Index().Rang(semaine), premiere,
-                                         nombre, refusees, raison);
-    return refusees != 0;
+    return MarquerDecomptesJour<Egales>(semaine, proprietaire.Index().Rang(semaine), premiere,
+                                        nombre, raison, initiales, montant);
+  }
+  // What AppliquerDecomptesJour asks alike of every day of a week, a
+  // week's days counted in a row asking it once: whether its days are
+  // marked at once, and the week's cell in the owner's values.
+  struct TDecomptesJour {
+    bool Directs = false;
+    int Rang = -1;
+  };
+  // Whether days of the count of places may be marked at once in any week
+  // (the owner marks the plain way), asked once for the weeks that follow.
+  bool DecomptesJourDirects(int nombre) const {
+    return nombre <= 64 && Proprietaire_->MarquageSimple();
+  }
+  // The week's part, directs being DecomptesJourDirects of the days' count
+  // of places.
+  TDecomptesJour PreparerDecomptesJour(int semaine, bool directs) const {
+    return {directs && Index_.Rang(semaine) >= 0, Proprietaire_->Index().Rang(semaine)};
+  }
+  // AppliquerDecomptesJour with what it asks of the week prepared
+  // (PreparerDecomptesJour, the values having since kept their weeks and
+  // their way of marking). Inline: a daily maximum counts its days this way
+  // in a row.
+  template <bool Egales = false>
+  [[gnu::always_inline]] bool AppliquerDecomptesJour(
+      const TDecomptesJour& prepares, int semaine, int premiere, int derniere,
+      TIdentifiantsSource source, bool parRessource, int raison,
+      std::span<const std::int32_t> initiales, std::int32_t plusPetite, std::int32_t montant) {
+    ZEM_ASSERT(
+        prepares.Rang == Proprietaire_->Index().Rang(semaine) &&
+        prepares.Directs ==
+            PreparerDecomptesJour(semaine, DecomptesJourDirects(derniere - premiere + 1)).Directs);
+    if (!prepares.Directs || montant < 0)
+      return AppliquerDecomptesJour<Egales>(semaine, premiere, derniere, source, parRessource,
+                                            raison, initiales, plusPetite, montant);
+    VerifierDecomptesJour<Egales>(premiere, derniere, initiales, plusPetite);
+    // As AppliquerDecomptesJour, from its reading of the owner's choice.
+    IgnorerDomaine = Proprietaire_->IgnorerDomaine;
+    if (plusPetite > montant) return false;
+    return MarquerDecomptesJour<Egales>(semaine, prepares.Rang, premiere, derniere - premiere + 1,
+                                        raison, initiales, montant);
   }
   // Whether the counters are read once a rule has decreased them (a relaxed
   // evaluation weighs what passed its thresholds): a rule must then keep
@@ -1139,6 +1173,42 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   void Preparer(bool reinitialiser);
   void NoterEtape(bool change, bool reinitialiser, TSemaines semaines, int premiere,
                   bool parRessource, int raison, int derniere);
+  template <bool Egales>
+  void VerifierDecomptesJour([[maybe_unused]] int premiere, [[maybe_unused]] int derniere,
+                             [[maybe_unused]] std::span<const std::int32_t> initiales,
+                             [[maybe_unused]] std::int32_t plusPetite) const {
+    ZEM_ASSERT(!CompteursRelus());
+#ifdef ZEM_ASSERTIONS
+    VerifierPlusPetite(premiere, derniere, initiales, plusPetite);
+    ZEM_ASSERT(!Egales || std::all_of(initiales.begin(), initiales.end(),
+                                      [&](std::int32_t x) { return x == initiales.front(); }));
+#endif
+  }
+  // The end of AppliquerDecomptesJour for a day that may refuse, the owner
+  // marking the plain way and rang its cell of the week: the day's refused
+  // places marked at once as Interdire marks them, each after a step of its
+  // own. The places past the values given hold 1: all refused or none.
+  template <bool Egales>
+  [[gnu::always_inline]] bool MarquerDecomptesJour(int semaine, int rang, int premiere, int nombre,
+                                                   int raison,
+                                                   std::span<const std::int32_t> initiales,
+                                                   std::int32_t montant) {
+    const std::size_t donnees =
+        std::min(initiales.size(), static_cast<std::size_t>(std::max(nombre, 0)));
+    // From the last place to the first, each a bit further down.
+    std::uint64_t refusees = 0;
+    if constexpr (Egales) {
+      if (donnees > 0 && initiales.front() <= montant)
+        refusees = ~std::uint64_t{0} >> (64 - donnees);
+    } else {
+      for (std::size_t q = donnees; q-- > 0;)
+        refusees = refusees << 1 | std::uint64_t{initiales[q] <= montant};
+    }
+    if (donnees < static_cast<std::size_t>(std::max(nombre, 0)) && montant >= 1)
+      refusees |= (~std::uint64_t{0} >> (64 - nombre)) & (~std::uint64_t{0} << donnees);
+    Proprietaire_->MarquerPlacesSansEtapes<true>(semaine, rang, premiere, nombre, refusees, raison);
+    return refusees != 0;
+  }
   // AppliquerDecomptesJour place after place: a week outside the index, an
   // amount under 0, a day of more than 64 places or values that mark their
   // places their own way.

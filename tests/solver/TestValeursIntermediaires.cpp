@@ -472,6 +472,73 @@ TEST(TValeursIntermediaires, DayCountedFromInitialValuesRefusesAsTheTableDoes) {
   }
 }
 
+// A day counted with what the count asks of its week prepared once counts
+// as the day counted alone: the same answer, the same places refused with
+// the same reason, the same step left to the marks that follow, and the
+// owner's choice to ignore the tables taken; so too where the days are not
+// marked at once (a week outside the index, a negative amount, an owner
+// noting diagnostics), and for every day of a week prepared once.
+TEST(TValeursIntermediaires, DayCountedWithItsWeekPreparedCountsAsAlone) {
+  struct Cas {
+    const char* nom;
+    int semaine;
+    std::vector<std::int32_t> initiales;  // at the first places of each day
+    std::int32_t montant;
+    bool diagnostics;
+    bool directs;  // what PreparerDecomptesJour tells
+    TSemaines a3;  // the weeks then impossible at place 3
+  };
+  const Cas cas[] = {
+      {"every place refused", 3, {}, 1, false, true, S({3})},
+      {"some places refused", 3, {4, 1, 3, 9, 2}, 2, false, true, 0},
+      {"none refused", 3, {4, 5, 3, 9, 4}, 2, false, true, 0},
+      {"a week outside the index", 9, {1, 1}, 2, false, false, 0},
+      {"a negative amount", 3, {1, 2, 1}, -2, false, true, 0},
+      {"an owner noting diagnostics", 3, {1, 3}, 2, true, false, S({3})},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    BancCompteurs seul;
+    BancCompteurs prepare;
+    TDiagnostics diagnosticsSeul(50, seul.index.Semaines(), &seul.modele);
+    TDiagnostics diagnosticsPrepare(50, prepare.index.Semaines(), &prepare.modele);
+    if (c.diagnostics) {
+      seul.valeurs.Initialiser(&seul.contexte, &diagnosticsSeul, false, seul.index.Semaines());
+      prepare.valeurs.Initialiser(&prepare.contexte, &diagnosticsPrepare, false,
+                                  prepare.index.Semaines());
+    }
+    TValeursIntermediaires& a = *seul.valeurs.ValeursIntermediaires();
+    TValeursIntermediaires& b = *prepare.valeurs.ValeursIntermediaires();
+    seul.valeurs.IgnorerDomaine = true;
+    prepare.valeurs.IgnorerDomaine = true;
+    std::int32_t plusPetite = c.initiales.size() < 10 ? 1 : c.initiales.front();
+    for (const std::int32_t x : c.initiales) plusPetite = std::min(plusPetite, x);
+    const TValeursIntermediaires::TDecomptesJour semaine =
+        b.PreparerDecomptesJour(c.semaine, b.DecomptesJourDirects(10));
+    EXPECT_EQ(semaine.Directs, c.directs);
+    for (int jour = 0; jour < 5; ++jour) {
+      const int s0 = jour * 10;
+      EXPECT_EQ(b.AppliquerDecomptesJour(semaine, c.semaine, s0, s0 + 9, {}, false, 9, c.initiales,
+                                         plusPetite, c.montant),
+                a.AppliquerDecomptesJour(c.semaine, s0, s0 + 9, {}, false, 9, c.initiales,
+                                         plusPetite, c.montant))
+          << jour;
+    }
+    EXPECT_EQ(b.IgnorerDomaine, a.IgnorerDomaine);
+    // A mark in the step the days left.
+    seul.valeurs.Interdire(2, 49, {}, false, false, 7);
+    prepare.valeurs.Interdire(2, 49, {}, false, false, 7);
+    for (int p = 0; p < 50; ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_EQ(prepare.valeurs.SemainesImpossibles(p), seul.valeurs.SemainesImpossibles(p));
+      EXPECT_EQ(prepare.valeurs.SemainesImpossiblesEtape(p),
+                seul.valeurs.SemainesImpossiblesEtape(p));
+      EXPECT_EQ(prepare.valeurs.Raisons(p, Hebdo::Annee), seul.valeurs.Raisons(p, Hebdo::Annee));
+    }
+    EXPECT_EQ(prepare.valeurs.SemainesImpossibles(3), c.a3);
+  }
+}
+
 // Sums added by whole days tell whether an amount was left out of some
 // places of a day: a daily limit counts a day from its first place alone
 // while none was. Emptied, the sums tell none again.

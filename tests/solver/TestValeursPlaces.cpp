@@ -983,7 +983,9 @@ TEST(TValeursPlaces, StepsAreClearedWithoutTouchingTheEvaluation) {
 
 // A run of refused places marked at once leaves what the same places
 // marked in turn, each after a step of its own, leave: values, reasons,
-// impossible weeks of the evaluation and of the step, and the steps after.
+// impossible weeks of the evaluation and of the step, and the steps after;
+// walked as a run of places in a row where the refused places are one, and
+// bit by bit where they are not.
 TEST(TValeursPlaces, ARunOfPlacesMarkedAtOnceAsEachInTurn) {
   struct Cas {
     const char* nom;
@@ -1007,13 +1009,21 @@ TEST(TValeursPlaces, ARunOfPlacesMarkedAtOnceAsEachInTurn) {
       {"a week outside the index", trois, 5, 10, 10, 0b1000000011, 44, 7},
       {"step numbers going round", trois, 3, 20, 10, 0b1010000101, 44, 0xFFFFFFFBU},
       {"one place", trois, 9, 49, 1, 1, 44, 7},
+      {"one run in the middle", trois, 3, 20, 10, 0b0011111000, 44, 7},
+      {"one run to the last", trois, 3, 20, 10, 0b1111111100, 44, 7},
+      {"one run, bits past it ignored", trois, 9, 30, 6, 0xFFFFFFFFFFFFFFF8, 12, 7},
+      {"every place of the grid", trois, 2, 0, 50, ~std::uint64_t{0}, 1, 7},
+      {"one run from the first", trois, 9, 10, 10, 0b0000001111, 44, 7},
+      {"one run in a week outside the index", trois, 5, 10, 10, 0b0111111110, 44, 7},
+      {"one run, step numbers going round", trois, 3, 20, 10, 0b1111111111, 44, 0xFFFFFFFBU},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     const TIndexSemaines index(c.indexees);
     Banc seul(1, index);
     Banc run(1, index);
-    for (Banc* b : {&seul, &run}) {
+    Banc suite(1, index);
+    for (Banc* b : {&seul, &run, &suite}) {
       b->Initialiser(c.indexees);
       // Marks of the step under way, at places of the run and past it.
       b->valeurs.Interdire(2, c.premiere, {}, true, false, 7);
@@ -1029,26 +1039,29 @@ TEST(TValeursPlaces, ARunOfPlacesMarkedAtOnceAsEachInTurn) {
     }
     run.valeurs.MarquerPlacesSansEtapes(c.semaine, rang, c.premiere, c.nombre, c.refusees,
                                         c.raison);
+    suite.valeurs.MarquerPlacesSansEtapes<true>(c.semaine, rang, c.premiere, c.nombre, c.refusees,
+                                                c.raison);
     const auto comparer = [&](const char* quand) {
       SCOPED_TRACE(quand);
-      for (int p = 0; p < 50; ++p) {
-        SCOPED_TRACE(p);
-        for (const int w : {2, 3, 5, 9})
-          EXPECT_EQ(run.valeurs.Valeur(w, p), seul.valeurs.Valeur(w, p));
-        EXPECT_EQ(run.valeurs.Raisons(p, Hebdo::Annee), seul.valeurs.Raisons(p, Hebdo::Annee));
-        EXPECT_EQ(run.valeurs.SemainesImpossibles(p), seul.valeurs.SemainesImpossibles(p));
-        EXPECT_EQ(run.valeurs.SemainesImpossiblesOuAssouplies(p),
-                  seul.valeurs.SemainesImpossiblesOuAssouplies(p));
-        EXPECT_EQ(run.valeurs.SemainesImpossiblesEtape(p), seul.valeurs.SemainesImpossiblesEtape(p));
-        EXPECT_EQ(run.valeurs.SemainesImpossiblesOuAssoupliesEtape(p),
-                  seul.valeurs.SemainesImpossiblesOuAssoupliesEtape(p));
-      }
+      for (Banc* b : {&run, &suite})
+        for (int p = 0; p < 50; ++p) {
+          SCOPED_TRACE(b == &run ? p : 100 + p);
+          TValeursPlaces& v = b->valeurs;
+          for (const int w : {2, 3, 5, 9}) EXPECT_EQ(v.Valeur(w, p), seul.valeurs.Valeur(w, p));
+          EXPECT_EQ(v.Raisons(p, Hebdo::Annee), seul.valeurs.Raisons(p, Hebdo::Annee));
+          EXPECT_EQ(v.SemainesImpossibles(p), seul.valeurs.SemainesImpossibles(p));
+          EXPECT_EQ(v.SemainesImpossiblesOuAssouplies(p),
+                    seul.valeurs.SemainesImpossiblesOuAssouplies(p));
+          EXPECT_EQ(v.SemainesImpossiblesEtape(p), seul.valeurs.SemainesImpossiblesEtape(p));
+          EXPECT_EQ(v.SemainesImpossiblesOuAssoupliesEtape(p),
+                    seul.valeurs.SemainesImpossiblesOuAssoupliesEtape(p));
+        }
     };
     comparer("after the run");
     // The steps that follow, and a mark in the same step as the last place.
-    for (Banc* b : {&seul, &run}) b->valeurs.Interdire(9, c.premiere, {}, false, false, 7);
+    for (Banc* b : {&seul, &run, &suite}) b->valeurs.Interdire(9, c.premiere, {}, false, false, 7);
     comparer("a mark in the last step");
-    for (Banc* b : {&seul, &run}) b->valeurs.Interdire(3, 49, {}, true, false, 7);
+    for (Banc* b : {&seul, &run, &suite}) b->valeurs.Interdire(3, 49, {}, true, false, 7);
     comparer("a new step");
   }
 }

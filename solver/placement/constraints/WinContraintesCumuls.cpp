@@ -2131,9 +2131,15 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
   // The rule writes its cumuls by whole days only.
   const bool inegaux = cumul.JoursInegaux();
   ZEM_ASSERT(!PorteeLue_ && !journee.CompteursRelus());
+  // Whether the days may be marked at once, asked of the values once: they
+  // keep their way of marking through the walk.
+  const bool directs = journee.DecomptesJourDirects(g.PlacesParJour);
   // The count of a day of a week, of its rank in the evaluation's index,
-  // knowing whether the day table holds the week.
-  const auto compter = [&](int jour, int w, int rang, bool tenue) __attribute__((always_inline)) {
+  // knowing whether the day table holds the week and what the count asks
+  // of the week.
+  const auto compter = [&](int jour, int w, int rang, bool tenue,
+                           const TValeursIntermediaires::TDecomptesJour& prepares)
+      __attribute__((always_inline)) {
     const std::int32_t s0 = jour * g.PlacesParJour;
     const std::int32_t s1 = s0 + g.PlacesParJour - 1;
     const std::size_t cellule =
@@ -2190,8 +2196,8 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
     }
 #endif
     if (uniforme) {
-      journee.AppliquerDecomptesJour(w, s0, s1, source, true, raison, initiales, plusPetite,
-                                     montant);
+      journee.AppliquerDecomptesJour(prepares, w, s0, s1, source, true, raison, initiales,
+                                     plusPetite, montant);
       return;
     }
     LigneJour_.assign(places, 1);
@@ -2208,14 +2214,17 @@ void TContrainteCumulDemiJournee::MarquerJourneesParJour(TValeursIntermediaires&
     const int w = std::countr_zero(evaluees);
     const int rang = c.Index().Rang(w);
     const bool tenue = journee.Index().Rang(w) >= 0;
+    const TValeursIntermediaires::TDecomptesJour prepares =
+        journee.PreparerDecomptesJour(w, directs);
     for (int jour = 0; jour < g.NombreJours; ++jour)
-      if (c.EstJourEvalue(jour)) compter(jour, w, rang, tenue);
+      if (c.EstJourEvalue(jour)) compter(jour, w, rang, tenue, prepares);
     return;
   }
   for (int jour = 0; jour < g.NombreJours; ++jour) {
     if (!c.EstJourEvalue(jour)) continue;
     c.Index().PourChaque(semaines, [&](int w, int rang) {
-      compter(jour, w, rang, journee.Index().Rang(w) >= 0);
+      compter(jour, w, rang, journee.Index().Rang(w) >= 0,
+              journee.PreparerDecomptesJour(w, directs));
     });
   }
 }
