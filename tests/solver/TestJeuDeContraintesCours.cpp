@@ -58,6 +58,26 @@ void CommeUnJeuNeuf(BancRegles& b, const TParametresEvaluation& parametres,
   }
 }
 
+// The bench's rule set weighing the days of the courses' resources, as a
+// calculation weighs them, and each evaluation compared with a set made
+// anew (CommeUnJeuNeuf).
+struct TJoursPeses {
+  BancRegles& b;
+  const TParametresEvaluation parametres;
+  TEvaluationRessource jours;
+  TValeursPlaces temoins;
+  explicit TJoursPeses(BancRegles& banc)
+      : b(banc),
+        jours(banc.m, parametres, banc.index.Semaines()),
+        temoins(banc.m.Geometrie, banc.index, banc.reserve) {
+    b.jeu->EvaluationRessource = &jours;
+  }
+  void Comparer(const std::vector<std::uint32_t>& cours, TSemaines semaines, bool raisons,
+                const std::string& nom) {
+    CommeUnJeuNeuf(b, parametres, temoins, cours, semaines, raisons, nom);
+  }
+};
+
 // French and Physics never on one day in class 1, and a Physics course of
 // the class placed on Monday: a French course of the class is kept off
 // Monday.
@@ -380,12 +400,9 @@ TEST(TJeuDeContraintesCours, TheKeptCountsFollowCousinsThatMoveAndComeBack) {
   b.Preparer();
   // The days of the class weighed, as a calculation weighs them: the
   // picture of its days is put back from the counts kept.
-  const TParametresEvaluation parametres;
-  TEvaluationRessource jours(b.m, parametres, b.index.Semaines());
-  b.jeu->EvaluationRessource = &jours;
-  TValeursPlaces temoins(b.m.Geometrie, b.index, b.reserve);
+  TJoursPeses pesee(b);
   const auto comparer = [&](const std::string& nom) {
-    CommeUnJeuNeuf(b, parametres, temoins, cours, b.index.Semaines(), true, nom);
+    pesee.Comparer(cours, b.index.Semaines(), true, nom);
   };
   comparer("kept");
   // Each change made, met, then undone, and met again.
@@ -431,12 +448,9 @@ TEST(TJeuDeContraintesCours, ACousinThatMovesIsMetWhereverItStandsAmongItsResour
   b.m.AjouterLien(evalue, GenreClasse, 1, Hebdo::Annee);
   cours.push_back(evalue);
   b.Preparer();
-  const TParametresEvaluation parametres;
-  TEvaluationRessource jours(b.m, parametres, b.index.Semaines());
-  b.jeu->EvaluationRessource = &jours;
-  TValeursPlaces temoins(b.m.Geometrie, b.index, b.reserve);
+  TJoursPeses pesee(b);
   const auto comparer = [&](const std::string& nom) {
-    CommeUnJeuNeuf(b, parametres, temoins, cours, b.index.Semaines(), true, nom);
+    pesee.Comparer(cours, b.index.Semaines(), true, nom);
   };
   comparer("kept");
   for (std::size_t i = 0; i < depart.size(); ++i) {
@@ -471,10 +485,7 @@ TEST(TJeuDeContraintesCours, AKeptCousinStandsInItsLinksWeeksThatItsCourseHas) {
   const std::uint32_t cours = b.m.AjouterCours({});
   b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
   b.Preparer();
-  const TParametresEvaluation parametres;
-  TEvaluationRessource jours(b.m, parametres, b.index.Semaines());
-  b.jeu->EvaluationRessource = &jours;
-  TValeursPlaces temoins(b.m.Geometrie, b.index, b.reserve);
+  TJoursPeses pesee(b);
   const std::vector<std::pair<std::string, TSemaines>> domaines{
       {"every week", S({1, 2, 3})},
       {"a week outside the link's off", S({1, 2})},
@@ -486,7 +497,7 @@ TEST(TJeuDeContraintesCours, AKeptCousinStandsInItsLinksWeeksThatItsCourseHas) {
     b.m.DefinirDomaineCours(cousin, domaine);
     // Twice: the second evaluation takes back what the first kept.
     for (int fois = 0; fois < 2; ++fois) {
-      CommeUnJeuNeuf(b, parametres, temoins, {cours}, b.index.Semaines(), true, nom);
+      pesee.Comparer({cours}, b.index.Semaines(), true, nom);
       for (const int w : {1, 2, 3})
         EXPECT_EQ(b.valeurs->Raisons(place, Hebdo::Seule(w)) != 0,
                   Hebdo::Contient(lien & domaine, w))
@@ -518,12 +529,9 @@ TEST(TJeuDeContraintesCours, TheKeptPictureFollowsTheLunchSettings) {
     b.m.AjouterLien(cours.back(), GenreClasse, 1, Hebdo::Annee);
   }
   b.Preparer();
-  const TParametresEvaluation parametres;
-  TEvaluationRessource jours(b.m, parametres, b.index.Semaines());
-  b.jeu->EvaluationRessource = &jours;
-  TValeursPlaces temoins(b.m.Geometrie, b.index, b.reserve);
+  TJoursPeses pesee(b);
   const auto comparer = [&](const std::string& nom) {
-    CommeUnJeuNeuf(b, parametres, temoins, cours, S({1, 2}), false, nom);
+    pesee.Comparer(cours, S({1, 2}), false, nom);
   };
   comparer("kept");
   const std::vector<std::pair<std::string, std::function<void(TParametresRegles&)>>> reglages{
