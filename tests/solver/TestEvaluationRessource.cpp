@@ -280,6 +280,22 @@ struct EcoleJours {
     m.Indexer();
     return cours;
   }
+  // Gaps weighed and the lunch range at 4-6 (its own settings otherwise
+  // left as a new school has them).
+  void ReglagesTrousEtMidi() {
+    m.Parametres.Criteres[4] = -200;
+    p.BornesDemiPensionJour = {4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6};
+  }
+  // Those settings, and the class's course of two places to place beside
+  // its courses held at 1, 8 and 12, the model indexed.
+  void CoursDeClassePresDeTroisCoursTenus() {
+    ReglagesTrousEtMidi();
+    Cours(GenreClasse, 1);
+    Place(GenreClasse, 1, 1);
+    Place(GenreClasse, 8, 1);
+    Place(GenreClasse, 12, 2);
+    m.Indexer();
+  }
   // The values of a table at each place of week 1.
   std::vector<std::int32_t> Semaine(const TValeursPlaces& valeurs) const {
     std::vector<std::int32_t> v;
@@ -565,19 +581,12 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsTheDaysSettings) {
       {"plain again",
        [](EcoleJours& ecole, std::uint32_t& plusLongTrou) {
          ecole.m.Parametres = EcoleJours().m.Parametres;
-         ecole.m.Parametres.Criteres[4] = -200;
-         ecole.p.BornesDemiPensionJour = {4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6};
+         ecole.ReglagesTrousEtMidi();
          plusLongTrou = 4;
        }},
   };
   EcoleJours ecole;
-  ecole.m.Parametres.Criteres[4] = -200;
-  ecole.p.BornesDemiPensionJour = {4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6};
-  ecole.Cours(GenreClasse, 1);
-  ecole.Place(GenreClasse, 1, 1);
-  ecole.Place(GenreClasse, 8, 1);
-  ecole.Place(GenreClasse, 12, 2);
-  ecole.m.Indexer();
+  ecole.CoursDeClassePresDeTroisCoursTenus();
   const TIndexSemaines index(S({1}));
   TReserveVI reserve;
   std::uint32_t plusLongTrou = 4;
@@ -609,13 +618,7 @@ TEST(EvaluationRessource, AStartsValueKeptForItsDayFollowsTheDaysSettings) {
 // changed since it was weighed last.
 TEST(EvaluationRessource, APictureWeighedAfterAnotherOnOneTableFollowsTheDaysSettings) {
   EcoleJours ecole;
-  ecole.m.Parametres.Criteres[4] = -200;
-  ecole.p.BornesDemiPensionJour = {4, 4, 4, 4, 4, 4, 4, 6, 6, 6, 6, 6, 6, 6};
-  ecole.Cours(GenreClasse, 1);
-  ecole.Place(GenreClasse, 1, 1);
-  ecole.Place(GenreClasse, 8, 1);
-  ecole.Place(GenreClasse, 12, 2);
-  ecole.m.Indexer();
+  ecole.CoursDeClassePresDeTroisCoursTenus();
   const TIndexSemaines index(S({1}));
   TReserveVI reserve;
   std::uint32_t plusLongTrou = 4;
