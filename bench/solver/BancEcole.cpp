@@ -8,16 +8,19 @@
 // time of one evaluation of a course, one evaluation in eight timed;
 // "evaluations_kept" how many of the evaluations gave back what an earlier
 // one found instead of running the rules ("results": nothing the course
-// reads moved; "values": its neighbours stand as at an earlier evaluation
-// of the failures' resolution).
+// reads moved since, the results worked out ahead of the re-sorts on
+// several cores among them; "values": its neighbours stand as at an
+// earlier evaluation of the failures' resolution).
 //
 //   zem-banc-ecole DOSSIER [--jours N] [--places-par-jour N]
 //                  [--places-par-heure N] [--debut 08h00] [--sans-semaines-ab]
 //                  [--matins-fermes J,J...] [--apres-midis-fermes J,J...]
-//                  [--base FICHIER.ZEM] [--budget EVALUATIONS]
+//                  [--base FICHIER.ZEM] [--budget EVALUATIONS] [--evaluateurs N]
 //
 // --budget gives the run's budget of work in evaluations (0: none); by
-// default the calculation window's.
+// default the calculation window's. --evaluateurs gives how many cores
+// evaluate the re-sorts' courses (1: the run alone; by default the
+// calculation's own count); the timetable is the same whatever it is.
 // The school works every half-day of its grid unless told otherwise: the
 // days of --matins-fermes and --apres-midis-fermes (1 for Monday) have their
 // morning or afternoon closed.
@@ -51,7 +54,7 @@ int Usage() {
   std::cerr << "usage : zem-banc-ecole DOSSIER [--jours N] [--places-par-jour N] "
                "[--places-par-heure N] [--debut 08h00] [--sans-semaines-ab]\n"
                "                      [--matins-fermes J,J...] [--apres-midis-fermes J,J...] "
-               "[--base FICHIER.ZEM] [--budget EVALUATIONS]\n"
+               "[--base FICHIER.ZEM] [--budget EVALUATIONS] [--evaluateurs N]\n"
                "        zem-banc-ecole --generer college|lycee|petite DOSSIER\n";
   return 2;
 }
@@ -111,6 +114,7 @@ int main(int argc, char** argv) {
   if (argc < 2 || argv[1][0] == '-') return Usage();
   const std::string dossier = argv[1];
   BancEcole::TOptions options;
+  std::int32_t evaluateurs = 0;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     const bool suivant = i + 1 < argc;
@@ -124,6 +128,10 @@ int main(int argc, char** argv) {
       ++i;
     else if (a == "--base" && suivant) options.FichierBase = argv[++i];
     else if (a == "--budget" && suivant && Evaluations(argv[i + 1], options.BudgetEvaluations)) ++i;
+    else if (a == "--evaluateurs" && suivant && Nombre(argv[i + 1], evaluateurs) && evaluateurs > 0) {
+      options.Evaluateurs = static_cast<std::size_t>(evaluateurs);
+      ++i;
+    }
     else return Usage();
   }
   const generateur::TProgrammeDeBase programme(

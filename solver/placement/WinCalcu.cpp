@@ -7,6 +7,7 @@
 
 #include "framework/Assertion.h"
 #include "solver/placement/WinContraintesCours.h"
+#include "solver/placement/WinEvaluationsParalleles.h"
 #include "solver/placement/constraints/WinContraintesDemiPension.h"
 #include "solver/placement/constraints/WinDefContraintesCours.h"
 #include "solver/placement/violations/WinGestionViolationBase.h"
@@ -108,6 +109,7 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
   // resource moved, whether by a placement or by going back on the trail.
   Placement_->InvaliderJoursRessource = [this](std::uint8_t genre, std::uint32_t ressource) {
     Ressources_->InvaliderJours(genre, ressource);
+    if (Paralleles_) Paralleles_->InvaliderJours(genre, ressource);
   };
   // A course left with no weeks to go in goes back to no place.
   Evaluation_->RetirerCoursSansSemaines = [this](std::uint32_t cours) {
@@ -278,20 +280,9 @@ void TCalcul::EvaluerPourResultat(std::uint32_t cours) {
 }
 
 void TCalcul::PreparerRessources(std::uint32_t cours) {
-  const TModelePlacement& m = Modele_;
-  // The occupation of a teacher of several occurrences follows the courses
-  // it holds at once, which every placement may change.
-  std::vector<std::int32_t>& occupations = Ressources_->OccupationsProfesseurs;
-  auto actualiser = [&](std::uint32_t c) {
-    for (const std::uint32_t l : m.LiensDuCours(c)) {
-      const std::uint32_t r = m.LienRessource[l];
-      if (m.LienGenre[l] == GenreProfesseur && r < occupations.size() &&
-          m.NombreDOccurences(GenreProfesseur, r) > 1)
-        occupations[r] = Placement_->Occupation().Occupation(m, GenreProfesseur, r, Index_.Semaines());
-    }
-  };
-  actualiser(cours);
-  for (const std::uint32_t f : m.Enfants(cours)) actualiser(f);
+  WinEvaluationsParalleles::ActualiserOccupations(Modele_, Placement_->Occupation(),
+                                                  Index_.Semaines(), cours,
+                                                  Ressources_->OccupationsProfesseurs);
   Jeu_->TempsRessources = Options.Mesurer ? &TempsEvaluationRessources : nullptr;
 }
 
@@ -346,8 +337,37 @@ void TCalcul::MarquerTousCoursAReclasser() {
     WinCousi::AjouterCoursAReclasser(Ensemble_, Modele_, c);
 }
 
+void TCalcul::PreparerReclassement() {
+  const TModelePlacement& m = Modele_;
+  if (!GarderResultats_ || ArretDemande_) return;
+  const std::size_t nombre = Options.Evaluateurs != 0 ? Options.Evaluateurs
+                                                      : TEvaluationsParalleles::NombreParDefaut();
+  if (nombre < 2 || Ensemble_.Liste.size() < ReclassementParallele) return;
+  // The courses the drain evaluates through the run's action (a child's
+  // parent), each once, but for those it would find kept anyway and the
+  // parents arranging their children, whose flag the drain turns off for the
+  // time of their own evaluation.
+  APreparer_.clear();
+  for (std::uint32_t c : Ensemble_.Liste) {
+    if (m.EstCours(c) && m.Parente[c] == CoursFils) c = m.CoursPere[c];
+    if (!WinCousi::ReevalueePendantCalcul(m, c, Extrait[c] != 0) ||
+        (m.Parente[c] == CoursParent && m.CoursFilsVolatiles[c] != 0) ||
+        Evaluation_->ResultatGardeCourant(c))
+      continue;
+    APreparer_.push_back(c);
+  }
+  std::sort(APreparer_.begin(), APreparer_.end());
+  APreparer_.erase(std::unique(APreparer_.begin(), APreparer_.end()), APreparer_.end());
+  if (APreparer_.size() < ReclassementParallele) return;
+  if (!Paralleles_ || Paralleles_->Nombre() != nombre)
+    Paralleles_ = std::make_unique<TEvaluationsParalleles>(m, Placement_->Occupation(), Index_,
+                                                           nombre);
+  Paralleles_->Preparer(APreparer_, *Evaluation_, Ressources_->OccupationsProfesseurs);
+}
+
 void TCalcul::Reclasser() {
   const TEtapeCalcul avant = ChangerEtape(TEtapeCalcul::Reevaluation);
+  PreparerReclassement();
   WinCousi::ReclasserCours(Ensemble_, Modele_, &Hote_, true, ArretDemande_);
   ChangerEtape(avant);
 }
@@ -548,6 +568,7 @@ TFinCalcul TCalcul::Derouler() {
   Ressources_->OccupationsProfesseurs =
       WinCalcu::OccupationsProfesseurs(m, Placement_->Occupation(), Index_.Semaines());
   Ressources_->InvaliderCache();
+  if (Paralleles_) Paralleles_->Oublier();
   MarquerTousCoursAReclasser();
   Tours = 0;
   std::int32_t tour = 0;

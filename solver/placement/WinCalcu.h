@@ -38,6 +38,8 @@
 
 namespace zem {
 
+class TEvaluationsParalleles;
+
 class TGestionViolationsBase;
 class TJeuDeContraintesCours;
 class TSuiviViolations;
@@ -71,6 +73,7 @@ struct TTravailEtape {
   std::uint64_t EvaluationsALaPlace = 0;
   std::uint64_t Leves = 0;
   std::uint64_t Places = 0;
+  friend bool operator==(const TTravailEtape&, const TTravailEtape&) = default;
 };
 
 // How a run spent its budget of work: counted in work, not time, so that the
@@ -87,6 +90,7 @@ struct TBilanBudget {
   std::int32_t Tours = 0;
   std::uint64_t EvaluationsReprises = 0;
   std::array<TTravailEtape, NombreEtapesCalcul> Etapes{};
+  friend bool operator==(const TBilanBudget&, const TBilanBudget&) = default;
 };
 
 // What the calculation windows decide for a run.
@@ -145,6 +149,10 @@ struct TOptionsCalcul {
   // The time spent evaluating and placing is measured (for the benchmarks;
   // it decides nothing).
   bool Mesurer = false;
+  // How many evaluators work out a re-sort's evaluations ahead, on as many
+  // cores (0: as many as the machine has, at most four; 1: none, the run
+  // evaluates alone). The timetable is the same whatever their number.
+  std::size_t Evaluateurs = 0;
   // A window asks that the family of the courses moved be reset at the next
   // placement: every course's mark taken off and its place taken as where it
   // stands. The first placement of the run does it and clears the request.
@@ -288,6 +296,11 @@ class TCalcul {
   // moved for keeps what it found last, when the run allows it.
   void EvaluerPourResultat(std::uint32_t cours);
   void MarquerTousCoursAReclasser();
+  // The evaluations of the courses the next drain takes worked out ahead on
+  // several cores, while the run re-sorts with its own action and keeps its
+  // results; nothing for a drain of few courses.
+  void PreparerReclassement();
+  static constexpr std::size_t ReclassementParallele = 8;
   void Reclasser();
   bool Interrompu(const char* cle);
   void Progression();
@@ -328,6 +341,10 @@ class TCalcul {
   // whose tracking follows every evaluation, nor with counted lunch
   // services, which every class's placements move. Set for each run.
   bool GarderResultats_ = false;
+  // The evaluators ahead, made at the first drain worth them, and the
+  // courses of a drain.
+  std::unique_ptr<TEvaluationsParalleles> Paralleles_;
+  std::vector<std::uint32_t> APreparer_;
   // The budget of work: whether a run is going on, the work done when it
   // started, what a restart keeps back; the step counted and the work done
   // when it began.

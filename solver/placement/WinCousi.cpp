@@ -80,11 +80,14 @@ void ReevaluerCours(TModelePlacement& m, std::uint32_t cours,
   if (volatils) m.CoursFilsVolatiles[cours] = 1;
 }
 
+bool ReevalueePendantCalcul(const TModelePlacement& m, std::uint32_t cours, bool extrait) {
+  return m.EstCours(cours) && (extrait || EstEtatPlace(m.Etat[cours])) &&
+         (m.DomainePotentiel[cours] & ~m.SemainesClotureesCours[cours]) != 0;
+}
+
 void ReclasserPendantCalcul(TModelePlacement& m, std::uint32_t cours, bool extrait,
                             const std::function<void(std::uint32_t)>& evaluer) {
-  if (!m.EstCours(cours) || !(extrait || EstEtatPlace(m.Etat[cours]))) return;
-  if ((m.DomainePotentiel[cours] & ~m.SemainesClotureesCours[cours]) == 0) return;
-  ReevaluerCours(m, cours, evaluer);
+  if (ReevalueePendantCalcul(m, cours, extrait)) ReevaluerCours(m, cours, evaluer);
 }
 
 void MarquerCoursDesRessourcesLieesDe(TEnsembleCoursAReclasser& ensemble, const TModelePlacement& m,

@@ -61,6 +61,7 @@ void ReevaluerCours(TModelePlacement& modele, std::uint32_t cours,
 // The set's action during a run: ReevaluerCours for a course the run
 // takes (extracted) or a placed one, unless every potential week of the
 // course is closed in its calendar.
+bool ReevalueePendantCalcul(const TModelePlacement& modele, std::uint32_t cours, bool extrait);
 void ReclasserPendantCalcul(TModelePlacement& modele, std::uint32_t cours, bool extrait,
                             const std::function<void(std::uint32_t)>& evaluer);
 // Every teaching course of the resource and of the resources linked to it,

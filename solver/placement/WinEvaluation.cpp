@@ -442,6 +442,51 @@ void TEvaluation::OublierPlacesGardees() {
   PlacesGardeesPrises_ = 0;
 }
 
+TSemaines TEvaluation::SemainesEvalueesDe(std::uint32_t cours, TSemaines semaines) const {
+  const TModelePlacement& m = Modele_;
+  const TParametresEvaluation& p = Parametres_;
+  // Those of the periods of the course's calendar that its weeks meet;
+  // during a run, a course that cannot be split is evaluated over the whole
+  // periods of its potential weeks.
+  const TSemaines potentielles = m.DomainePotentiel[cours];
+  const TSemaines s0 = m.Fractionnable[cours] != 0 || !p.PeriodesEntieres
+                           ? potentielles & semaines
+                           : potentielles;
+  return p.SemainesEvaluees & m.SemainesDesPeriodesRencontrees(s0, m.CalendrierCours[cours]);
+}
+
+bool TEvaluation::PreparerResultat(std::uint32_t cours) {
+  struct TRemise {
+    TEvaluation& E;
+    bool Garder;
+    ~TRemise() {
+      E.GarderResultats = Garder;
+      E.SansConclure_ = false;
+    }
+  } remise{*this, GarderResultats};
+  SansConclure_ = true;
+  GarderResultats = true;
+  EvaluerCours(cours, EvaluationChoix, Hebdo::Annee, 0);
+  return cours < Gardes_.size() && Gardes_[cours].Connu;
+}
+
+void TEvaluation::AdopterResultat(std::uint32_t cours, const TEvaluation& source) {
+  if (cours >= source.Gardes_.size() || !source.Gardes_[cours].Connu) return;
+  if (Gardes_.size() <= cours)
+    Gardes_.resize(std::max<std::size_t>(cours + 1, Modele_.Duree.size()));
+  Gardes_[cours] = source.Gardes_[cours];
+}
+
+bool TEvaluation::ResultatGardeCourant(std::uint32_t cours) {
+  const TModelePlacement& m = Modele_;
+  if (!m.EstCours(cours) || m.Duree[cours] == 0 || m.StatutCours[cours] != 0 ||
+      cours >= Gardes_.size() || WinCoursVolatils::EstParentVolatil(m, cours))
+    return false;
+  const TResultatGarde& k = Gardes_[cours];
+  return k.Connu && MemeCle(k, CleGarde(cours, SemainesEvalueesDe(cours, Hebdo::Annee))) &&
+         Inchangee(cours, k.Signature);
+}
+
 bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines,
                                TSemaines autres) {
   TModelePlacement& m = Modele_;
@@ -453,15 +498,7 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   const std::int32_t duree = m.Duree[cours];
   TParametresEvaluation& p = Parametres_;
   const std::int32_t midi = m.Parametres.DebutDemiPension;
-  // The weeks evaluated: those of the periods of the course's calendar that
-  // its weeks meet; during a run, a course that cannot be split is
-  // evaluated over the whole periods of its potential weeks.
-  const TSemaines potentielles = m.DomainePotentiel[cours];
-  const TSemaines s0 = m.Fractionnable[cours] != 0 || !p.PeriodesEntieres
-                           ? potentielles & semaines
-                           : potentielles;
-  const TSemaines we =
-      p.SemainesEvaluees & m.SemainesDesPeriodesRencontrees(s0, m.CalendrierCours[cours]);
+  const TSemaines we = SemainesEvalueesDe(cours, semaines);
   const std::int32_t n = PreparerVariables(cours, we);
   // The best days left to the courses a subject pair ties to this one: the
   // pairs lower them as they meet those courses.
@@ -747,6 +784,7 @@ void TEvaluation::Reprendre(std::uint32_t cours, int mode, TSemaines semaines, T
 
 void TEvaluation::Conclure(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres,
                            std::int32_t urgence) {
+  if (SansConclure_) return;
   TModelePlacement& m = Modele_;
   const TParametresEvaluation& p = Parametres_;
   const TResultatEvaluation& r = Resultat(cours);

@@ -110,6 +110,19 @@ class TEvaluation {
   // place again and again among the same few states of its neighbours.
   // Counted among NombreEvaluationsPlace all the same, and here.
   std::uint64_t NombreEvaluationsPlaceReprises() const { return NombreEvaluationsPlaceReprises_; }
+  // Worked out ahead, apart from the run: the course evaluated in mode 0
+  // over the year as a kept result is, nothing of it concluded (its
+  // urgency, the set of courses to re-evaluate, the courses to move and the
+  // placement are left as they stand), so that the model is only read.
+  // True when a kept result of the course stands here after it.
+  bool PreparerResultat(std::uint32_t cours);
+  // The kept result another evaluation holds of the course, taken as this
+  // one's: like any kept result it is given back only while nothing it
+  // read has moved since it was found.
+  void AdopterResultat(std::uint32_t cours, const TEvaluation& source);
+  // Whether an evaluation of the course in mode 0 over the year, kept
+  // results allowed, would give back its kept result now.
+  bool ResultatGardeCourant(std::uint32_t cours);
   // Mode 0 with no other weeks.
   bool EvaluerCoursCourant(std::uint32_t cours, TSemaines semaines) {
     return EvaluerCours(cours, EvaluationChoix, semaines, 0);
@@ -212,6 +225,10 @@ class TEvaluation {
     bool Violation;
   };
   TCandidat CandidatVide() const;
+  // The weeks an evaluation of the course for the weeks given evaluates.
+  TSemaines SemainesEvalueesDe(std::uint32_t cours, TSemaines semaines) const;
+  // Set while a result is worked out ahead: nothing is concluded.
+  bool SansConclure_ = false;
   // The evaluation variables the rules read, for the course over the weeks;
   // answers the resources counted.
   std::int32_t PreparerVariables(std::uint32_t cours, TSemaines semaines);

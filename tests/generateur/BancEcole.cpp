@@ -511,6 +511,7 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
   TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
   calcul.Calcul().Options.ProfondeurResolution = options.ProfondeurResolution;
   calcul.Calcul().Options.BudgetEvaluations = options.BudgetEvaluations;
+  calcul.Calcul().Options.Evaluateurs = options.Evaluateurs;
   std::vector<std::uint32_t> durees;
   durees.reserve(1 << 16);
   calcul.Calcul().Evaluation().DureesEchantillon = &durees;

@@ -69,6 +69,8 @@ struct TOptions {
   // The run's budget of work in evaluations (0: none), as the calculation
   // window gives it by default.
   std::uint64_t BudgetEvaluations = TOptionsCalcul::BudgetEvaluationsParDefaut;
+  // The evaluators of the re-sorts (0: the calculation's default).
+  std::size_t Evaluateurs = 0;
 };
 
 struct TResultat {

@@ -46,13 +46,18 @@ const std::vector<TCalculTemoin>& CalculsTemoins() {
   return temoins;
 }
 
-std::string EmpreinteDuCalcul(const TCalculTemoin& temoin) {
+std::string EmpreinteDuCalcul(const TCalculTemoin& temoin, std::size_t evaluateurs,
+                              TTravailDuCalcul* travail) {
   TEcolePlacable ecole = EcolePlacable(temoin.Taille, temoin.Graine);
   TParametresEvaluation parametres;
   parametres.SemainesEvaluees = ecole.SemainesEvaluees;
   THoteMoteur hote;
   TCalcul calcul(ecole.Modele, parametres, hote);
+  calcul.Options.Evaluateurs = evaluateurs;
   calcul.BouclePlacement();
+  if (travail != nullptr)
+    *travail = {calcul.Evaluation().NombreEvaluations,
+                calcul.Evaluation().NombreEvaluationsGardees, calcul.Bilan};
   return Empreinte(ecole.Modele);
 }
 

@@ -7,11 +7,13 @@
 // a digest changes the timetables it makes; the values are updated only
 // when that is meant.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
+#include "solver/placement/WinCalcu.h"
 #include "tests/generateur/EcolesPlacables.h"
 
 namespace zem::generateur {
@@ -32,8 +34,19 @@ struct TCalculTemoin {
 // courses go in failure and move one another off their places.
 const std::vector<TCalculTemoin>& CalculsTemoins();
 
-// The school of the witness run, run whole with the null host; the digest
-// of the timetable it ends with.
-std::string EmpreinteDuCalcul(const TCalculTemoin& temoin);
+// The work a run did, to set two runs of one school side by side.
+struct TTravailDuCalcul {
+  std::uint64_t Evaluations = 0;
+  // Those that gave back a result found before (by the run or ahead of its
+  // re-sorts).
+  std::uint64_t EvaluationsGardees = 0;
+  TBilanBudget Bilan;
+};
+
+// The school of the witness run, run whole with the null host and the
+// evaluators of its re-sorts given (0: the calculation's own count); the
+// digest of the timetable it ends with, and its work when asked.
+std::string EmpreinteDuCalcul(const TCalculTemoin& temoin, std::size_t evaluateurs = 0,
+                              TTravailDuCalcul* travail = nullptr);
 
 }  // namespace zem::generateur

@@ -123,6 +123,21 @@ TEST(Calcul, TheWitnessRunsGiveTheirKnownDigests) {
   }
 }
 
+// The evaluators that work out a re-sort's courses ahead change nothing of
+// the run: the same timetable, evaluations and budget report as the run
+// evaluating alone, while most of its re-sorts' results come from them.
+TEST(Calcul, TheEvaluatorsAheadOfTheResortsChangeNothingOfTheRun) {
+  for (const generateur::TCalculTemoin& t : generateur::CalculsTemoins()) {
+    generateur::TTravailDuCalcul seul;
+    generateur::TTravailDuCalcul trois;
+    const std::string attendue = generateur::EmpreinteDuCalcul(t, 1, &seul);
+    EXPECT_EQ(generateur::EmpreinteDuCalcul(t, 3, &trois), attendue) << t.Nom;
+    EXPECT_EQ(trois.Evaluations, seul.Evaluations) << t.Nom;
+    EXPECT_TRUE(trois.Bilan == seul.Bilan) << t.Nom;
+    EXPECT_GT(trois.EvaluationsGardees, seul.EvaluationsGardees) << t.Nom;
+  }
+}
+
 // The order of the courses to place, kept through changes of their state
 // and urgency, is at every step the order a full sort of the model gives.
 TEST(Calcul, TheOrderOfTheCoursesToPlaceFollowsEveryChange) {

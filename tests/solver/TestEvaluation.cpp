@@ -111,6 +111,54 @@ TEST(EvaluationCours, AKeptResultHoldsOnlyWhileNothingTheCourseReadsMoved) {
   }
 }
 
+// A result worked out ahead by another evaluation over the same model (its
+// own rule set, values and settings) concludes nothing: the course's
+// urgency and the set of courses to re-evaluate stand. Taken over, it is
+// given back as the evaluation's own kept result would be, with what a
+// fresh evaluation finds, and only while nothing the course reads moved.
+TEST(EvaluationCours, AResultWorkedOutAheadConcludesNothingAndHoldsWhileNothingMoved) {
+  BancEvaluation b;
+  const std::uint32_t cours = b.Cours({.Place = 50, .NonUrgence = 77});
+  const std::uint32_t autre = b.m.AjouterCours({.Place = 50});
+  b.m.AjouterLien(autre, GenreProfesseur, 1, Hebdo::Annee);
+  b.Preparer();
+  TEnsembleCoursAReclasser ensemble;
+  b.evaluation->Ensemble = &ensemble;
+  WinCousi::AjouterCoursAReclasser(ensemble, b.m, cours);
+  TParametresEvaluation parametres = b.parametres;
+  TReserveVI reserve;
+  TValeursPlaces valeurs(b.m.Geometrie, b.index, reserve);
+  const std::unique_ptr<TJeuDeContraintesCours> jeu =
+      WinDefContraintesCours::CreerJeuDeContraintesCours(b.m.Geometrie, b.m, b.index);
+  TEvaluation avance(b.m, *jeu, valeurs, parametres);
+
+  EXPECT_TRUE(avance.PreparerResultat(cours));
+  EXPECT_EQ(b.m.NonUrgence[cours], 77);
+  EXPECT_EQ(ensemble.Liste, std::vector<std::uint32_t>{cours});
+  EXPECT_FALSE(avance.GarderResultats);
+  EXPECT_FALSE(b.evaluation->ResultatGardeCourant(cours));
+  b.evaluation->AdopterResultat(cours, avance);
+  EXPECT_TRUE(b.evaluation->ResultatGardeCourant(cours));
+  b.evaluation->GarderResultats = true;
+  EXPECT_EQ(b.Evaluer(cours).MeilleurePlace, 0);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsGardees, 1u);
+  const std::int32_t urgence = b.m.NonUrgence[cours];
+  EXPECT_NE(urgence, 77);
+  EXPECT_TRUE(ensemble.Liste.empty());
+  b.evaluation->GarderResultats = false;
+  EXPECT_EQ(b.Evaluer(cours).MeilleurePlace, 0);
+  EXPECT_EQ(b.m.NonUrgence[cours], urgence);
+
+  // Worked out ahead, then a course of its teacher placed in its way.
+  EXPECT_TRUE(avance.PreparerResultat(cours));
+  b.m.DefinirPlacementCours(autre, Pose, 0, SemaineAB, Hebdo::Annee);
+  b.evaluation->AdopterResultat(cours, avance);
+  EXPECT_FALSE(b.evaluation->ResultatGardeCourant(cours));
+  b.evaluation->GarderResultats = true;
+  EXPECT_EQ(b.Evaluer(cours).MeilleurePlace, 10);
+  EXPECT_EQ(b.evaluation->NombreEvaluationsGardees, 1u);
+}
+
 // A child reads its parent's place and its brothers' through it: a brother
 // moved, though none of the child's resources, has it evaluated anew.
 TEST(EvaluationCours, AChildKeepsNoResultOnceABrotherMoved) {

@@ -1,0 +1,159 @@
+#include "solver/placement/WinEvaluationsParalleles.h"
+
+#include <algorithm>
+
+#include "solver/placement/WinContraintesCours.h"
+#include "solver/placement/WinEvaluation.h"
+#include "solver/placement/WinEvaluationRessource.h"
+#include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/WinPlacement.h"
+#include "solver/placement/WinValeursPlaces.h"
+#include "solver/placement/constraints/WinDefContraintesCours.h"
+
+namespace zem {
+
+struct TEvaluationsParalleles::TEvaluateur {
+  TParametresEvaluation Parametres;
+  TReserveVI Reserve;
+  std::unique_ptr<TValeursPlaces> Valeurs;
+  std::unique_ptr<TJeuDeContraintesCours> Jeu;
+  std::unique_ptr<TEvaluationRessource> Ressources;
+  std::unique_ptr<TEvaluation> Evaluation;
+};
+
+TEvaluationsParalleles::TEvaluationsParalleles(const TModelePlacement& modele,
+                                               const TOccupationRessources& occupation,
+                                               const TIndexSemaines& index, std::size_t nombre) {
+  // The evaluations read the model only: the evaluation takes it as the
+  // run's does, and writes nothing of it since it concludes nothing.
+  TModelePlacement& m = const_cast<TModelePlacement&>(modele);
+  nombre = std::clamp<std::size_t>(nombre, 1, Aucun);
+  for (std::size_t k = 0; k < nombre; ++k) {
+    auto e = std::make_unique<TEvaluateur>();
+    e->Valeurs = std::make_unique<TValeursPlaces>(m.Geometrie, index, e->Reserve);
+    e->Jeu = WinDefContraintesCours::CreerJeuDeContraintesCours(m.Geometrie, m, index);
+    e->Ressources = std::make_unique<TEvaluationRessource>(m, e->Parametres, index.Semaines());
+    e->Jeu->EvaluationRessource = e->Ressources.get();
+    e->Jeu->OccupationClasses = &occupation.Classes();
+    e->Evaluation = std::make_unique<TEvaluation>(m, *e->Jeu, *e->Valeurs, e->Parametres);
+    TEvaluateur* x = e.get();
+    const TSemaines semaines = index.Semaines();
+    e->Evaluation->PreparerRessources = [x, &modele, &occupation, semaines](std::uint32_t cours) {
+      WinEvaluationsParalleles::ActualiserOccupations(modele, occupation, semaines, cours,
+                                                      x->Ressources->OccupationsProfesseurs);
+    };
+    Evaluateurs_.push_back(std::move(e));
+  }
+  for (std::size_t k = 1; k < nombre; ++k) Fils_.emplace_back([this, k] { Boucle(k); });
+}
+
+TEvaluationsParalleles::~TEvaluationsParalleles() {
+  {
+    std::lock_guard<std::mutex> l(Verrou_);
+    Arret_ = true;
+  }
+  Depart_.notify_all();
+  for (std::thread& f : Fils_) f.join();
+}
+
+std::size_t TEvaluationsParalleles::NombreParDefaut() {
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+}
+
+void TEvaluationsParalleles::Preparer(std::span<const std::uint32_t> cours,
+                                      TEvaluation& principale,
+                                      const std::vector<std::int32_t>& occupations) {
+  if (cours.empty()) return;
+  for (const std::unique_ptr<TEvaluateur>& e : Evaluateurs_) {
+    e->Parametres = principale.Parametres();
+    e->Evaluation->RaisonsIgnorees = principale.RaisonsIgnorees;
+    e->Jeu->SallesDuGroupe = principale.Jeu().SallesDuGroupe;
+    e->Jeu->Permutation = principale.Jeu().Permutation;
+    e->Ressources->OccupationsProfesseurs = occupations;
+  }
+  Cours_ = cours;
+  Par_.assign(cours.size(), Aucun);
+  Suivant_.store(0, std::memory_order_relaxed);
+  // Courses next to one another share their classes and teachers, whose
+  // links each evaluator keeps from one evaluation to the next: each takes
+  // a run of them at a time, small enough that they end together.
+  Bloc_ = std::max<std::size_t>(1, cours.size() / (Evaluateurs_.size() * BlocsParEvaluateur));
+  {
+    std::lock_guard<std::mutex> l(Verrou_);
+    ++Generation_;
+    Actifs_ = Fils_.size();
+  }
+  Depart_.notify_all();
+  Travailler(0);
+  {
+    std::unique_lock<std::mutex> l(Verrou_);
+    Fin_.wait(l, [this] { return Actifs_ == 0; });
+  }
+  for (std::size_t i = 0; i < cours.size(); ++i)
+    if (Par_[i] != Aucun) principale.AdopterResultat(cours[i], *Evaluateurs_[Par_[i]]->Evaluation);
+  Cours_ = {};
+}
+
+void TEvaluationsParalleles::InvaliderJours(std::uint8_t genre, std::uint32_t ressource) {
+  for (const std::unique_ptr<TEvaluateur>& e : Evaluateurs_)
+    e->Ressources->InvaliderJours(genre, ressource);
+}
+
+void TEvaluationsParalleles::Oublier() {
+  for (const std::unique_ptr<TEvaluateur>& e : Evaluateurs_) {
+    e->Evaluation->OublierResultatsGardes();
+    e->Ressources->InvaliderCache();
+  }
+}
+
+void TEvaluationsParalleles::Travailler(std::size_t k) {
+  TEvaluation& evaluation = *Evaluateurs_[k]->Evaluation;
+  const std::size_t n = Cours_.size();
+  for (std::size_t debut = Suivant_.fetch_add(Bloc_, std::memory_order_relaxed); debut < n;
+       debut = Suivant_.fetch_add(Bloc_, std::memory_order_relaxed)) {
+    for (std::size_t i = debut; i < std::min(n, debut + Bloc_); ++i) {
+      try {
+        if (evaluation.PreparerResultat(Cours_[i])) Par_[i] = static_cast<std::uint8_t>(k);
+      } catch (...) {
+        // Left to the run's evaluation, which meets the same fault in its turn.
+      }
+    }
+  }
+}
+
+void TEvaluationsParalleles::Boucle(std::size_t k) {
+  std::uint64_t vue = 0;
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> l(Verrou_);
+      Depart_.wait(l, [&] { return Arret_ || Generation_ != vue; });
+      if (Arret_) return;
+      vue = Generation_;
+    }
+    Travailler(k);
+    {
+      std::lock_guard<std::mutex> l(Verrou_);
+      if (--Actifs_ == 0) Fin_.notify_one();
+    }
+  }
+}
+
+void WinEvaluationsParalleles::ActualiserOccupations(const TModelePlacement& m,
+                                                     const TOccupationRessources& occupation,
+                                                     TSemaines semaines, std::uint32_t cours,
+                                                     std::vector<std::int32_t>& occupations) {
+  // The occupation of a teacher of several occurrences follows the courses
+  // it holds at once, which every placement may change.
+  auto actualiser = [&](std::uint32_t c) {
+    for (const std::uint32_t l : m.LiensDuCours(c)) {
+      const std::uint32_t r = m.LienRessource[l];
+      if (m.LienGenre[l] == GenreProfesseur && r < occupations.size() &&
+          m.NombreDOccurences(GenreProfesseur, r) > 1)
+        occupations[r] = occupation.Occupation(m, GenreProfesseur, r, semaines);
+    }
+  };
+  actualiser(cours);
+  for (const std::uint32_t f : m.Enfants(cours)) actualiser(f);
+}
+
+}  // namespace zem

@@ -1,0 +1,100 @@
+#pragma once
+// The evaluations of the courses a run re-sorts, worked out ahead on
+// several cores. A re-sort evaluates each of its courses in turn, most of
+// them over a model that only their own evaluation reads; each evaluator
+// here has its own rule set, values, settings and days of the resources,
+// over the one model, which none of them writes, and the run's evaluation
+// takes what each found as a kept result. The run then re-sorts as it
+// always does: a kept result is given back only while nothing its course's
+// evaluation reads has moved since it was found, so that a course an
+// earlier one moved is evaluated again, and the run finds what it would
+// have found alone.
+//
+// The model, the placement's occupancy and the evaluated weeks' index must
+// not change while Preparer works, and the calling thread waits for it.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <thread>
+#include <vector>
+
+#include "solver/modele/ModelePlacement.h"
+#include "solver/modele/Semaines.h"
+
+namespace zem {
+
+class TEvaluation;
+class TOccupationRessources;
+class TJeuDeContraintesCours;
+class TParametresEvaluation;
+
+class TEvaluationsParalleles {
+ public:
+  // nombre evaluators (the calling thread works as the first), over the
+  // model, the placement's occupancy and the evaluated weeks of a run.
+  TEvaluationsParalleles(const TModelePlacement& modele, const TOccupationRessources& occupation,
+                         const TIndexSemaines& index, std::size_t nombre);
+  ~TEvaluationsParalleles();
+  TEvaluationsParalleles(const TEvaluationsParalleles&) = delete;
+  TEvaluationsParalleles& operator=(const TEvaluationsParalleles&) = delete;
+
+  std::size_t Nombre() const { return Evaluateurs_.size(); }
+
+  // Each course evaluated ahead as principale would evaluate it in mode 0
+  // over the year (its settings, its relaxed reasons, its rule set's
+  // subject rule settings and the teachers' occupations it holds, copied
+  // first), and what each found handed to principale as a kept result. A
+  // course whose evaluation failed is left to principale.
+  void Preparer(std::span<const std::uint32_t> cours, TEvaluation& principale,
+                const std::vector<std::int32_t>& occupations);
+  // The days kept of a resource (or all) no longer hold: a course of it moved.
+  void InvaliderJours(std::uint8_t genre, std::uint32_t ressource);
+  // Every kept result and day of the evaluators forgotten (a run starting
+  // anew).
+  void Oublier();
+
+  // The default count of evaluators: the machine's cores, at most four
+  // (past them a re-sort's share of the run gains little).
+  static std::size_t NombreParDefaut();
+
+ private:
+  struct TEvaluateur;
+  void Travailler(std::size_t evaluateur);
+  void Boucle(std::size_t evaluateur);
+
+  std::vector<std::unique_ptr<TEvaluateur>> Evaluateurs_;
+  std::vector<std::thread> Fils_;
+  // The work in hand: the courses, and by course the evaluator that found
+  // a kept result of it (Aucun for none).
+  static constexpr std::uint8_t Aucun = 0xff;
+  std::span<const std::uint32_t> Cours_;
+  std::vector<std::uint8_t> Par_;
+  std::atomic<std::size_t> Suivant_{0};
+  std::size_t Bloc_ = 1;
+  static constexpr std::size_t BlocsParEvaluateur = 4;
+  // Guards the work in hand, its generation and the count of threads at work.
+  std::mutex Verrou_;
+  std::condition_variable Depart_;
+  std::condition_variable Fin_;
+  std::uint64_t Generation_ = 0;
+  std::size_t Actifs_ = 0;
+  bool Arret_ = false;
+};
+
+namespace WinEvaluationsParalleles {
+
+// Before a course is evaluated: the occupation of its teachers (and its
+// children's) of several occurrences, which weighs their free days, from
+// the placement's occupancy.
+void ActualiserOccupations(const TModelePlacement& modele, const TOccupationRessources& occupation,
+                           TSemaines semaines, std::uint32_t cours,
+                           std::vector<std::int32_t>& occupations);
+
+}  // namespace WinEvaluationsParalleles
+
+}  // namespace zem
