@@ -2,18 +2,20 @@
 // known to be placeable: a collège of 25 teachers and a lycée of 160.
 // Reported: the courses placed and those to place, the run's time, the
 // evaluations of a course per second, the share of the run spent in the
-// evaluation of courses, in the resources' part of it and in placement; and,
-// on the placed lycée, the median and 99th-percentile time of one course
-// evaluation. The same runs with relaxations (the base's violations
-// followed) count the violations left; the lycée setting a share of every
-// kind of rule is placed and evaluated the same way. Budgets: one evaluation
-// of the lycée under 20 microseconds median (25 with every rule), the
-// collège placed in under a second.
+// evaluation of courses (by the run itself: not those worked out ahead of
+// its re-sorts on other cores), in the resources' part of it and in
+// placement; and, on the placed lycée, the median and 99th-percentile time
+// of one course evaluation. The same runs with relaxations (the base's
+// violations followed) count the violations left; the lycée setting a share
+// of every kind of rule is placed and evaluated the same way. Budgets: one
+// evaluation of the lycée under 20 microseconds median (25 with every rule),
+// the collège placed in under a second.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -31,7 +33,7 @@ using namespace zem;
 // With relaxations: the base's violations followed by the run, the
 // relaxation of every resource's maximum hours applied.
 void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& taille,
-              bool assouplir = false) {
+              bool assouplir = false, std::size_t evaluateurs = 0) {
   const generateur::TEcolePlacable modele = generateur::EcolePlacable(taille, 7);
   const std::unique_ptr<TJeuDAssouplissements> jeu = WinDefViolations::CreerAssouplissements();
   if (assouplir) {
@@ -53,6 +55,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
     gestion.Rouvrir(assouplir);
     TCalcul calcul(ecole.Modele, parametres, hote, assouplir ? &gestion : nullptr);
     calcul.Options.Mesurer = true;
+    calcul.Options.Evaluateurs = evaluateurs;
     state.ResumeTiming();
     const auto debut = std::chrono::steady_clock::now();
     calcul.BouclePlacement();
@@ -113,11 +116,22 @@ void BM_CalculsTemoins(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculsTemoins)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_CalculCollege(benchmark::State& state) { Calculer(state, generateur::CollegePlacable()); }
-BENCHMARK(BM_CalculCollege)->Unit(benchmark::kMillisecond);
+// With the re-sorts evaluated by the run alone (1), and ahead on the
+// machine's cores as the calculation does by default (0).
+void BM_CalculCollege(benchmark::State& state) {
+  Calculer(state, generateur::CollegePlacable(), false, static_cast<std::size_t>(state.range(0)));
+}
+BENCHMARK(BM_CalculCollege)->ArgName("evaluateurs")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-void BM_CalculLycee(benchmark::State& state) { Calculer(state, Lycee()); }
-BENCHMARK(BM_CalculLycee)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_CalculLycee(benchmark::State& state) {
+  Calculer(state, Lycee(), false, static_cast<std::size_t>(state.range(0)));
+}
+BENCHMARK(BM_CalculLycee)
+    ->ArgName("evaluateurs")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_CalculCollegeAvecAssouplissements(benchmark::State& state) {
   Calculer(state, generateur::CollegePlacable(), true);
