@@ -4,6 +4,9 @@
 # run on the generated schools, the collège also on a grid of four days of
 # six places, where it fails courses and resolves them, and the lycée on
 # four days. The profile is made again only when that bench was built anew.
+# The runs evaluate their re-sorts alone (--evaluateurs 1): the profile's
+# counters are written without locks, which the evaluators' threads would
+# leave inconsistent, and the evaluators run the same routines as the run.
 # Prints the profile's folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,10 +26,10 @@ if [ ! -f "$fait" ] || [ "$banc" -nt "$fait" ]; then
     "$banc" --generer "$ecole" "$build/ecoles/$ecole" >/dev/null
   done
   for ecole in college lycee petite; do
-    "$banc" "$build/ecoles/$ecole" >/dev/null 2>&1
+    "$banc" "$build/ecoles/$ecole" --evaluateurs 1 >/dev/null 2>&1
   done
-  "$banc" "$build/ecoles/college" --jours 4 --places-par-jour 6 >/dev/null 2>&1
-  "$banc" "$build/ecoles/lycee" --jours 4 >/dev/null 2>&1
+  "$banc" "$build/ecoles/college" --jours 4 --places-par-jour 6 --evaluateurs 1 >/dev/null 2>&1
+  "$banc" "$build/ecoles/lycee" --jours 4 --evaluateurs 1 >/dev/null 2>&1
   touch "$fait"
 fi
 echo "$profil"
