@@ -150,7 +150,7 @@ struct TOptionsCalcul {
   // it decides nothing).
   bool Mesurer = false;
   // How many evaluators work out a re-sort's evaluations ahead, on as many
-  // cores (0: as many as the machine has, at most four; 1: none, the run
+  // cores (0: as many as the machine has, at most eight; 1: none, the run
   // evaluates alone). The timetable is the same whatever their number.
   std::size_t Evaluateurs = 0;
   // A window asks that the family of the courses moved be reset at the next

@@ -43,6 +43,7 @@ TEvaluationsParalleles::TEvaluationsParalleles(const TModelePlacement& modele,
                                                       x->Ressources->OccupationsProfesseurs);
     };
     Evaluateurs_.push_back(std::move(e));
+    Files_.push_back(std::make_unique<TFile>());
   }
   for (std::size_t k = 1; k < nombre; ++k) Fils_.emplace_back([this, k] { Boucle(k); });
 }
@@ -57,7 +58,7 @@ TEvaluationsParalleles::~TEvaluationsParalleles() {
 }
 
 std::size_t TEvaluationsParalleles::NombreParDefaut() {
-  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
 }
 
 void TEvaluationsParalleles::Preparer(std::span<const std::uint32_t> cours,
@@ -73,11 +74,14 @@ void TEvaluationsParalleles::Preparer(std::span<const std::uint32_t> cours,
   }
   Cours_ = cours;
   Par_.assign(cours.size(), Aucun);
-  Suivant_.store(0, std::memory_order_relaxed);
-  // Courses next to one another share their classes and teachers, whose
-  // links each evaluator keeps from one evaluation to the next: each takes
-  // a run of them at a time, small enough that they end together.
-  Bloc_ = std::max<std::size_t>(1, cours.size() / (Evaluateurs_.size() * BlocsParEvaluateur));
+  const std::size_t nombre = Evaluateurs_.size();
+  for (const std::unique_ptr<TFile>& f : Files_) f->Rangs.clear();
+  for (std::size_t i = 0; i < cours.size(); ++i)
+    Files_[(cours[i] / CoursParSuite) % nombre]->Rangs.push_back(static_cast<std::uint32_t>(i));
+  for (const std::unique_ptr<TFile>& f : Files_) {
+    f->Suivant.store(0, std::memory_order_relaxed);
+    f->Piece = std::max<std::size_t>(1, f->Rangs.size() / PiecesParEvaluateur);
+  }
   {
     std::lock_guard<std::mutex> l(Verrou_);
     ++Generation_;
@@ -106,19 +110,27 @@ void TEvaluationsParalleles::Oublier() {
   }
 }
 
-void TEvaluationsParalleles::Travailler(std::size_t k) {
-  TEvaluation& evaluation = *Evaluateurs_[k]->Evaluation;
-  const std::size_t n = Cours_.size();
-  for (std::size_t debut = Suivant_.fetch_add(Bloc_, std::memory_order_relaxed); debut < n;
-       debut = Suivant_.fetch_add(Bloc_, std::memory_order_relaxed)) {
-    for (std::size_t i = debut; i < std::min(n, debut + Bloc_); ++i) {
-      try {
-        if (evaluation.PreparerResultat(Cours_[i])) Par_[i] = static_cast<std::uint8_t>(k);
-      } catch (...) {
-        // Left to the run's evaluation, which meets the same fault in its turn.
-      }
+bool TEvaluationsParalleles::Prendre(TFile& file, TEvaluation& evaluation, std::size_t k) {
+  const std::size_t n = file.Rangs.size();
+  const std::size_t debut = file.Suivant.fetch_add(file.Piece, std::memory_order_relaxed);
+  if (debut >= n) return false;
+  for (std::size_t j = debut; j < std::min(n, debut + file.Piece); ++j) {
+    const std::uint32_t i = file.Rangs[j];
+    try {
+      if (evaluation.PreparerResultat(Cours_[i])) Par_[i] = static_cast<std::uint8_t>(k);
+    } catch (...) {
+      // Left to the run's evaluation, which meets the same fault in its turn.
     }
   }
+  return true;
+}
+
+void TEvaluationsParalleles::Travailler(std::size_t k) {
+  TEvaluation& evaluation = *Evaluateurs_[k]->Evaluation;
+  const std::size_t nombre = Files_.size();
+  for (std::size_t d = 0; d < nombre; ++d)
+    while (Prendre(*Files_[(k + d) % nombre], evaluation, k)) {
+    }
 }
 
 void TEvaluationsParalleles::Boucle(std::size_t k) {

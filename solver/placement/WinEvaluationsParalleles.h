@@ -58,7 +58,7 @@ class TEvaluationsParalleles {
   // anew).
   void Oublier();
 
-  // The default count of evaluators: the machine's cores, at most four
+  // The default count of evaluators: the machine's cores, at most eight
   // (past them a re-sort's share of the run gains little).
   static std::size_t NombreParDefaut();
 
@@ -74,9 +74,22 @@ class TEvaluationsParalleles {
   static constexpr std::uint8_t Aucun = 0xff;
   std::span<const std::uint32_t> Cours_;
   std::vector<std::uint8_t> Par_;
-  std::atomic<std::size_t> Suivant_{0};
-  std::size_t Bloc_ = 1;
-  static constexpr std::size_t BlocsParEvaluateur = 4;
+  // An evaluator keeps what it read of the courses and resources it
+  // evaluated (their masks, their resources' pictures): each course goes
+  // first to the evaluator of its run of numbers, which courses of one
+  // class share, drain after drain, so that each holds a share of them.
+  // An evaluator done with its own takes the others' left, one piece at a
+  // time.
+  static constexpr std::uint32_t CoursParSuite = 16;
+  static constexpr std::size_t PiecesParEvaluateur = 4;
+  struct alignas(64) TFile {
+    // Ranks in Cours_.
+    std::vector<std::uint32_t> Rangs;
+    std::atomic<std::size_t> Suivant{0};
+    std::size_t Piece = 1;
+  };
+  std::vector<std::unique_ptr<TFile>> Files_;
+  bool Prendre(TFile& file, TEvaluation& evaluation, std::size_t evaluateur);
   // Guards the work in hand, its generation and the count of threads at work.
   std::mutex Verrou_;
   std::condition_variable Depart_;
