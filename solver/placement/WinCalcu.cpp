@@ -339,26 +339,31 @@ void TCalcul::MarquerTousCoursAReclasser() {
 
 void TCalcul::PreparerReclassement() {
   const TModelePlacement& m = Modele_;
-  if (!GarderResultats_ || ArretDemande_) return;
-  const std::size_t nombre = Options.Evaluateurs != 0 ? Options.Evaluateurs
-                                                      : TEvaluationsParalleles::NombreParDefaut();
-  if (nombre < 2 || Ensemble_.Liste.size() < ReclassementParallele) return;
-  // The courses the drain evaluates through the run's action (a child's
-  // parent), each once, but for those it would find kept anyway and the
-  // parents arranging their children, whose flag the drain turns off for the
-  // time of their own evaluation.
+  if (Ensemble_.Liste.size() < EvaluationsParalleles) return;
+  // The courses the drain evaluates through the run's action: a child's parent.
   APreparer_.clear();
   for (std::uint32_t c : Ensemble_.Liste) {
     if (m.EstCours(c) && m.Parente[c] == CoursFils) c = m.CoursPere[c];
-    if (!WinCousi::ReevalueePendantCalcul(m, c, Extrait[c] != 0) ||
-        (m.Parente[c] == CoursParent && m.CoursFilsVolatiles[c] != 0) ||
-        Evaluation_->ResultatGardeCourant(c))
-      continue;
-    APreparer_.push_back(c);
+    if (WinCousi::ReevalueePendantCalcul(m, c, Extrait[c] != 0)) APreparer_.push_back(c);
   }
+  PreparerEvaluations();
+}
+
+void TCalcul::PreparerEvaluations() {
+  const TModelePlacement& m = Modele_;
+  const std::size_t nombre = Options.Evaluateurs != 0 ? Options.Evaluateurs
+                                                      : TEvaluationsParalleles::NombreParDefaut();
+  if (!GarderResultats_ || ArretDemande_ || nombre < 2) return;
+  // Each once, but for those the run would find kept anyway and the parents
+  // arranging their children, evaluated in each arrangement (a drain turns
+  // their flag off for the time of their own evaluation).
+  std::erase_if(APreparer_, [&](std::uint32_t c) {
+    return (m.Parente[c] == CoursParent && m.CoursFilsVolatiles[c] != 0) ||
+           Evaluation_->ResultatGardeCourant(c);
+  });
   std::sort(APreparer_.begin(), APreparer_.end());
   APreparer_.erase(std::unique(APreparer_.begin(), APreparer_.end()), APreparer_.end());
-  if (APreparer_.size() < ReclassementParallele) return;
+  if (APreparer_.size() < EvaluationsParalleles) return;
   if (!Paralleles_ || Paralleles_->Nombre() != nombre)
     Paralleles_ = std::make_unique<TEvaluationsParalleles>(m, Placement_->Occupation(), Index_,
                                                            nombre);
@@ -757,22 +762,29 @@ void TCalcul::Optimiser() {
   std::int32_t deplacements = 0;
   bool interrompre = false;
   bool deplace = false;
+  const auto considere = [&](std::uint32_t c) {
+    return m.EstCours(c) &&
+           ((Options.OptimiserCoursPlaces && EstEtatPlace(m.Etat[c])) || Extrait[c] != 0) &&
+           m.StatutCours[c] == 0 && m.Parente[c] != CoursFils &&
+           (m.Etat[c] == EnEchec || (m.Etat[c] != Impose && deplacements < 50)) &&
+           std::binary_search(Ensemble_.Liste.begin(), Ensemble_.Liste.end(), c);
+  };
   do {
     ++NombreBalayages;
     deplace = false;
+    // The sweep's evaluations worked out ahead: a course moved on the way
+    // has those of its neighbours made again in their turn.
+    APreparer_.clear();
+    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+      if (considere(c)) APreparer_.push_back(c);
+    PreparerEvaluations();
     for (std::uint32_t c = 1; c <= m.NombreCours() && !interrompre; ++c) {
       // A run that spent its budget keeps its courses where they stand.
       if (BudgetEpuise()) {
         interrompre = true;
         break;
       }
-      const bool considere =
-          m.EstCours(c) && ((Options.OptimiserCoursPlaces && EstEtatPlace(m.Etat[c])) ||
-                            Extrait[c] != 0) &&
-          m.StatutCours[c] == 0 && m.Parente[c] != CoursFils &&
-          (m.Etat[c] == EnEchec || (m.Etat[c] != Impose && deplacements < 50)) &&
-          std::binary_search(Ensemble_.Liste.begin(), Ensemble_.Liste.end(), c);
-      if (considere) {
+      if (considere(c)) {
         EvaluerPourResultat(c);
         const TResultatEvaluation& r = Evaluation_->Resultat(c);
         if (Evaluation_->PlaceValide(r.MeilleurePlace) &&

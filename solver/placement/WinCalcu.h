@@ -300,7 +300,10 @@ class TCalcul {
   // several cores, while the run re-sorts with its own action and keeps its
   // results; nothing for a drain of few courses.
   void PreparerReclassement();
-  static constexpr std::size_t ReclassementParallele = 8;
+  // Those of the courses of APreparer_ (which it takes), when the run keeps
+  // results and there are enough of them.
+  void PreparerEvaluations();
+  static constexpr std::size_t EvaluationsParalleles = 8;
   void Reclasser();
   bool Interrompu(const char* cle);
   void Progression();
@@ -341,8 +344,8 @@ class TCalcul {
   // whose tracking follows every evaluation, nor with counted lunch
   // services, which every class's placements move. Set for each run.
   bool GarderResultats_ = false;
-  // The evaluators ahead, made at the first drain worth them, and the
-  // courses of a drain.
+  // The evaluators ahead, made at the first drain or sweep worth them, and
+  // the courses to evaluate ahead.
   std::unique_ptr<TEvaluationsParalleles> Paralleles_;
   std::vector<std::uint32_t> APreparer_;
   // The budget of work: whether a run is going on, the work done when it
