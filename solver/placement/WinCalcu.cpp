@@ -358,15 +358,16 @@ void TCalcul::PreparerEvaluations() {
   // arranging their children, evaluated in each arrangement (a drain turns
   // their flag off for the time of their own evaluation).
   std::erase_if(APreparer_, [&](std::uint32_t c) {
-    return (m.Parente[c] == CoursParent && m.CoursFilsVolatiles[c] != 0) ||
+    return (m.Parente[c] == CoursParent && c < m.CoursFilsVolatiles.size() &&
+            m.CoursFilsVolatiles[c] != 0) ||
            Evaluation_->ResultatGardeCourant(c);
   });
   std::sort(APreparer_.begin(), APreparer_.end());
   APreparer_.erase(std::unique(APreparer_.begin(), APreparer_.end()), APreparer_.end());
   if (APreparer_.size() < EvaluationsParalleles) return;
-  if (!Paralleles_ || Paralleles_->Nombre() != nombre)
-    Paralleles_ = std::make_unique<TEvaluationsParalleles>(m, Placement_->Occupation(), Index_,
-                                                           nombre);
+  if (!Paralleles_ || Paralleles_->Demande() != nombre)
+    Paralleles_ = std::make_unique<TEvaluationsParalleles>(Modele_, Placement_->Occupation(),
+                                                           Index_, nombre);
   Paralleles_->Preparer(APreparer_, *Evaluation_, Ressources_->OccupationsProfesseurs);
 }
 

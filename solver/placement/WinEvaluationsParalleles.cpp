@@ -1,6 +1,7 @@
 #include "solver/placement/WinEvaluationsParalleles.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinEvaluation.h"
@@ -21,12 +22,12 @@ struct TEvaluationsParalleles::TEvaluateur {
   std::unique_ptr<TEvaluation> Evaluation;
 };
 
-TEvaluationsParalleles::TEvaluationsParalleles(const TModelePlacement& modele,
+TEvaluationsParalleles::TEvaluationsParalleles(TModelePlacement& m,
                                                const TOccupationRessources& occupation,
-                                               const TIndexSemaines& index, std::size_t nombre) {
-  // The evaluations read the model only: the evaluation takes it as the
-  // run's does, and writes nothing of it since it concludes nothing.
-  TModelePlacement& m = const_cast<TModelePlacement&>(modele);
+                                               const TIndexSemaines& index, std::size_t nombre)
+    : Demande_(nombre) {
+  // The evaluation takes the model as the run's does; it writes nothing of
+  // it since it concludes nothing.
   nombre = std::clamp<std::size_t>(nombre, 1, Aucun);
   for (std::size_t k = 0; k < nombre; ++k) {
     auto e = std::make_unique<TEvaluateur>();
@@ -38,14 +39,21 @@ TEvaluationsParalleles::TEvaluationsParalleles(const TModelePlacement& modele,
     e->Evaluation = std::make_unique<TEvaluation>(m, *e->Jeu, *e->Valeurs, e->Parametres);
     TEvaluateur* x = e.get();
     const TSemaines semaines = index.Semaines();
-    e->Evaluation->PreparerRessources = [x, &modele, &occupation, semaines](std::uint32_t cours) {
-      WinEvaluationsParalleles::ActualiserOccupations(modele, occupation, semaines, cours,
+    e->Evaluation->PreparerRessources = [x, &m, &occupation, semaines](std::uint32_t cours) {
+      WinEvaluationsParalleles::ActualiserOccupations(m, occupation, semaines, cours,
                                                       x->Ressources->OccupationsProfesseurs);
     };
     Evaluateurs_.push_back(std::move(e));
     Files_.push_back(std::make_unique<TFile>());
   }
-  for (std::size_t k = 1; k < nombre; ++k) Fils_.emplace_back([this, k] { Boucle(k); });
+  try {
+    for (std::size_t k = 1; k < nombre; ++k) Fils_.emplace_back([this, k] { Boucle(k); });
+  } catch (const std::system_error&) {
+    // The threads started wait for work that has not come: the evaluators
+    // past them are given up.
+    Evaluateurs_.resize(Fils_.size() + 1);
+    Files_.resize(Fils_.size() + 1);
+  }
 }
 
 TEvaluationsParalleles::~TEvaluationsParalleles() {

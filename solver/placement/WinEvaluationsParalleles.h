@@ -1,14 +1,14 @@
 #pragma once
-// The evaluations of the courses a run re-sorts, worked out ahead on
-// several cores. A re-sort evaluates each of its courses in turn, most of
-// them over a model that only their own evaluation reads; each evaluator
-// here has its own rule set, values, settings and days of the resources,
-// over the one model, which none of them writes, and the run's evaluation
-// takes what each found as a kept result. The run then re-sorts as it
-// always does: a kept result is given back only while nothing its course's
-// evaluation reads has moved since it was found, so that a course an
-// earlier one moved is evaluated again, and the run finds what it would
-// have found alone.
+// The evaluations of the courses a run re-sorts (or its optimisation
+// sweeps), worked out ahead on several cores. A re-sort evaluates each of
+// its courses in turn, most of them over a model that only their own
+// evaluation reads; each evaluator here has its own rule set, values,
+// settings and days of the resources, over the one model, which none of
+// them writes, and the run's evaluation takes what each found as a kept
+// result. The run then re-sorts as it always does: a kept result is given
+// back only while nothing its course's evaluation reads has moved since it
+// was found, so that a course an earlier one moved is evaluated again, and
+// the run finds what it would have found alone.
 //
 // The model, the placement's occupancy and the evaluated weeks' index must
 // not change while Preparer works, and the calling thread waits for it.
@@ -30,19 +30,20 @@ namespace zem {
 
 class TEvaluation;
 class TOccupationRessources;
-class TJeuDeContraintesCours;
-class TParametresEvaluation;
 
 class TEvaluationsParalleles {
  public:
   // nombre evaluators (the calling thread works as the first), over the
-  // model, the placement's occupancy and the evaluated weeks of a run.
-  TEvaluationsParalleles(const TModelePlacement& modele, const TOccupationRessources& occupation,
+  // model (which they only read), the placement's occupancy and the
+  // evaluated weeks of a run. Fewer when the system gives fewer threads.
+  TEvaluationsParalleles(TModelePlacement& modele, const TOccupationRessources& occupation,
                          const TIndexSemaines& index, std::size_t nombre);
   ~TEvaluationsParalleles();
   TEvaluationsParalleles(const TEvaluationsParalleles&) = delete;
   TEvaluationsParalleles& operator=(const TEvaluationsParalleles&) = delete;
 
+  // The evaluators asked for, and those at work.
+  std::size_t Demande() const { return Demande_; }
   std::size_t Nombre() const { return Evaluateurs_.size(); }
 
   // Each course evaluated ahead as principale would evaluate it in mode 0
@@ -52,7 +53,7 @@ class TEvaluationsParalleles {
   // course whose evaluation failed is left to principale.
   void Preparer(std::span<const std::uint32_t> cours, TEvaluation& principale,
                 const std::vector<std::int32_t>& occupations);
-  // The days kept of a resource (or all) no longer hold: a course of it moved.
+  // The days kept of a resource no longer hold: a course of it moved.
   void InvaliderJours(std::uint8_t genre, std::uint32_t ressource);
   // Every kept result and day of the evaluators forgotten (a run starting
   // anew).
@@ -67,6 +68,7 @@ class TEvaluationsParalleles {
   void Travailler(std::size_t evaluateur);
   void Boucle(std::size_t evaluateur);
 
+  std::size_t Demande_ = 0;
   std::vector<std::unique_ptr<TEvaluateur>> Evaluateurs_;
   std::vector<std::thread> Fils_;
   // The work in hand: the courses, and by course the evaluator that found
