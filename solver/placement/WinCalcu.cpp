@@ -109,7 +109,6 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
   // resource moved, whether by a placement or by going back on the trail.
   Placement_->InvaliderJoursRessource = [this](std::uint8_t genre, std::uint32_t ressource) {
     Ressources_->InvaliderJours(genre, ressource);
-    if (Paralleles_) Paralleles_->InvaliderJours(genre, ressource);
   };
   // A course left with no weeks to go in goes back to no place.
   Evaluation_->RetirerCoursSansSemaines = [this](std::uint32_t cours) {

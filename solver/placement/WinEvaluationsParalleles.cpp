@@ -79,6 +79,7 @@ void TEvaluationsParalleles::Preparer(std::span<const std::uint32_t> cours,
     e->Jeu->SallesDuGroupe = principale.Jeu().SallesDuGroupe;
     e->Jeu->Permutation = principale.Jeu().Permutation;
     e->Ressources->OccupationsProfesseurs = occupations;
+    e->Ressources->InvaliderCache();
   }
   Cours_ = cours;
   Par_.assign(cours.size(), Aucun);
@@ -104,11 +105,6 @@ void TEvaluationsParalleles::Preparer(std::span<const std::uint32_t> cours,
   for (std::size_t i = 0; i < cours.size(); ++i)
     if (Par_[i] != Aucun) principale.AdopterResultat(cours[i], *Evaluateurs_[Par_[i]]->Evaluation);
   Cours_ = {};
-}
-
-void TEvaluationsParalleles::InvaliderJours(std::uint8_t genre, std::uint32_t ressource) {
-  for (const std::unique_ptr<TEvaluateur>& e : Evaluateurs_)
-    e->Ressources->InvaliderJours(genre, ressource);
 }
 
 void TEvaluationsParalleles::Oublier() {

@@ -50,11 +50,12 @@ class TEvaluationsParalleles {
   // over the year (its settings, its relaxed reasons, its rule set's
   // subject rule settings and the teachers' occupations it holds, copied
   // first), and what each found handed to principale as a kept result. A
-  // course whose evaluation failed is left to principale.
+  // course whose evaluation failed is left to principale. The days each
+  // evaluator kept of a resource are given up first: courses moved since,
+  // and the placements between two drains are too many to follow one by
+  // one on every evaluator.
   void Preparer(std::span<const std::uint32_t> cours, TEvaluation& principale,
                 const std::vector<std::int32_t>& occupations);
-  // The days kept of a resource no longer hold: a course of it moved.
-  void InvaliderJours(std::uint8_t genre, std::uint32_t ressource);
   // Every kept result and day of the evaluators forgotten (a run starting
   // anew).
   void Oublier();
