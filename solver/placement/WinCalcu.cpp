@@ -773,10 +773,12 @@ void TCalcul::Optimiser() {
     ++NombreBalayages;
     deplace = false;
     // The sweep's evaluations worked out ahead: a course moved on the way
-    // has those of its neighbours made again in their turn.
+    // has those of its neighbours made again in their turn. None for a
+    // sweep the budget stops at once.
     APreparer_.clear();
-    for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
-      if (considere(c)) APreparer_.push_back(c);
+    if (!BudgetEpuise())
+      for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+        if (considere(c)) APreparer_.push_back(c);
     PreparerEvaluations();
     for (std::uint32_t c = 1; c <= m.NombreCours() && !interrompre; ++c) {
       // A run that spent its budget keeps its courses where they stand.

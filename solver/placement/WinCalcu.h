@@ -39,7 +39,6 @@
 namespace zem {
 
 class TEvaluationsParalleles;
-
 class TGestionViolationsBase;
 class TJeuDeContraintesCours;
 class TSuiviViolations;

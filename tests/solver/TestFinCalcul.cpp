@@ -67,7 +67,8 @@ TEST(FinCalcul, ARunThatSpendsItsBudgetLeavesEveryCoursePlacedOrInFailure) {
 // spent about what it was given (each course left then takes one more
 // evaluation, and a re-evaluation of the courses may be under way), puts
 // in failure what it could not place, keeps every rule, and gives the same
-// timetable twice; a run given more work spends more of it.
+// timetable twice, with its re-sorts evaluated ahead on several cores or by
+// the run alone; a run given more work spends more of it.
 TEST(FinCalcul, AnImpossibleSchoolEndsWithinItsBudgetOfWorkTheSameWayTwice) {
   const generateur::TCalculTemoin& serre = generateur::CalculsTemoins().back();
   struct Resultat {
@@ -76,7 +77,7 @@ TEST(FinCalcul, AnImpossibleSchoolEndsWithinItsBudgetOfWorkTheSameWayTwice) {
     std::int32_t echecs;
     std::string empreinte;
   };
-  const auto calculer = [&](std::uint64_t budget) {
+  const auto calculer = [&](std::uint64_t budget, std::size_t evaluateurs) {
     generateur::TEcolePlacable ecole = generateur::EcolePlacable(serre.Taille, serre.Graine);
     TModelePlacement& m = ecole.Modele;
     for (std::uint32_t classe = 1; classe <= serre.Taille.Classes; ++classe)
@@ -88,6 +89,7 @@ TEST(FinCalcul, AnImpossibleSchoolEndsWithinItsBudgetOfWorkTheSameWayTwice) {
     TCalcul calcul(m, parametres, hote);
     calcul.Options.ProfondeurResolution = 2;
     calcul.Options.BudgetEvaluations = budget;
+    calcul.Options.Evaluateurs = evaluateurs;
     WinOptim::InstallerResolution(calcul);
     Resultat r{calcul.BouclePlacement(), calcul.Bilan, 0, ""};
     for (std::uint32_t x = 1; x <= m.NombreCours(); ++x) {
@@ -108,15 +110,16 @@ TEST(FinCalcul, AnImpossibleSchoolEndsWithinItsBudgetOfWorkTheSameWayTwice) {
   };
   // Forty hours at seven a day: each class has courses with no place.
   const auto auMoins = static_cast<std::int32_t>(serre.Taille.Classes);
-  const Resultat petit = calculer(4000);
+  const Resultat petit = calculer(4000, 3);
   EXPECT_TRUE(petit.bilan.Epuise);
   EXPECT_EQ(petit.fin, TFinCalcul::Budget);
   EXPECT_GE(petit.echecs, auMoins);
   EXPECT_GT(petit.bilan.Etapes[static_cast<std::size_t>(TEtapeCalcul::Resolution)].Evaluations, 0u);
-  const Resultat encore = calculer(4000);
+  const Resultat encore = calculer(4000, 1);
   EXPECT_EQ(encore.empreinte, petit.empreinte);
   EXPECT_EQ(encore.bilan.Depense, petit.bilan.Depense);
-  const Resultat grand = calculer(12000);
+  EXPECT_TRUE(encore.bilan == petit.bilan);
+  const Resultat grand = calculer(12000, 3);
   EXPECT_GT(grand.bilan.Depense, petit.bilan.Depense);
   EXPECT_GE(grand.echecs, auMoins);
 }
