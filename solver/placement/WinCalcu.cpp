@@ -339,10 +339,10 @@ void TCalcul::MarquerTousCoursAReclasser() {
 void TCalcul::PreparerReclassement() {
   const TModelePlacement& m = Modele_;
   if (Ensemble_.Liste.size() < EvaluationsParalleles) return;
-  // The courses the drain evaluates through the run's action: a child's parent.
+  // The courses the drain evaluates through the run's action.
   APreparer_.clear();
-  for (std::uint32_t c : Ensemble_.Liste) {
-    if (m.EstCours(c) && m.Parente[c] == CoursFils) c = m.CoursPere[c];
+  for (const std::uint32_t n : Ensemble_.Liste) {
+    const std::uint32_t c = WinCousi::CoursReclasse(m, n);
     if (WinCousi::ReevalueePendantCalcul(m, c, Extrait[c] != 0)) APreparer_.push_back(c);
   }
   PreparerEvaluations();

@@ -36,11 +36,14 @@ void RetirerCoursAReclasser(TEnsembleCoursAReclasser& ensemble, const TModelePla
 
 void ViderEnsemble(TEnsembleCoursAReclasser& ensemble) { ensemble.Liste.clear(); }
 
+std::uint32_t CoursReclasse(const TModelePlacement& m, std::uint32_t n) {
+  return m.EstCours(n) && m.Parente[n] == CoursFils ? m.CoursPere[n] : n;
+}
+
 void ReclasserUnCours(TEnsembleCoursAReclasser& ensemble, const TModelePlacement& m) {
   if (ensemble.Liste.empty()) return;
   const std::uint32_t n = ensemble.Liste.back();
-  std::uint32_t pere = n;
-  if (m.EstCours(n) && m.Parente[n] == CoursFils) pere = m.CoursPere[n];
+  const std::uint32_t pere = CoursReclasse(m, n);
   if (m.EstCours(pere) && ensemble.Action) ensemble.Action(pere);
   Retirer(ensemble.Liste, n);
   if (pere != n) Retirer(ensemble.Liste, pere);

@@ -41,6 +41,8 @@ void AjouterCoursAReclasser(TEnsembleCoursAReclasser& ensemble, const TModelePla
 void RetirerCoursAReclasser(TEnsembleCoursAReclasser& ensemble, const TModelePlacement& modele,
                             std::uint32_t cours);
 void ViderEnsemble(TEnsembleCoursAReclasser& ensemble);
+// The course a number of the set is evaluated as: its parent for a child.
+std::uint32_t CoursReclasse(const TModelePlacement& modele, std::uint32_t numero);
 // Takes the highest number, applies the action to it (to its parent for a
 // child) unless it is no longer a course, and takes both out of the set.
 void ReclasserUnCours(TEnsembleCoursAReclasser& ensemble, const TModelePlacement& modele);

@@ -480,11 +480,15 @@ void TEvaluation::AdopterResultat(std::uint32_t cours, const TEvaluation& source
 bool TEvaluation::ResultatGardeCourant(std::uint32_t cours) {
   const TModelePlacement& m = Modele_;
   if (!m.EstCours(cours) || m.Duree[cours] == 0 || m.StatutCours[cours] != 0 ||
-      cours >= Gardes_.size() || WinCoursVolatils::EstParentVolatil(m, cours))
+      WinCoursVolatils::EstParentVolatil(m, cours))
     return false;
+  return GardeValable(cours, CleGarde(cours, SemainesEvalueesDe(cours, Hebdo::Annee)));
+}
+
+bool TEvaluation::GardeValable(std::uint32_t cours, const TResultatGarde& cle) {
+  if (cours >= Gardes_.size()) return false;
   const TResultatGarde& k = Gardes_[cours];
-  return k.Connu && MemeCle(k, CleGarde(cours, SemainesEvalueesDe(cours, Hebdo::Annee))) &&
-         Inchangee(cours, k.Signature);
+  return k.Connu && MemeCle(k, cle) && Inchangee(cours, k.Signature);
 }
 
 bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines,
@@ -536,14 +540,13 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   } else if (garder) {
     cle = CleGarde(cours, we);
     if (Gardes_.size() <= cours) Gardes_.resize(std::max<std::size_t>(cours + 1, m.Duree.size()));
-    const TResultatGarde& k = Gardes_[cours];
-    if (k.Connu && MemeCle(k, cle) && Inchangee(cours, k.Signature)) {
+    if (GardeValable(cours, cle)) {
       ++NombreEvaluationsGardees;
 #ifdef ZEM_INVARIANTS
       // The test build evaluates all the same and checks it finds the same.
       verifier = true;
 #else
-      Reprendre(cours, mode, semaines, autres, k);
+      Reprendre(cours, mode, semaines, autres, Gardes_[cours]);
       return true;
 #endif
     }

@@ -283,6 +283,9 @@ class TEvaluation {
     std::array<std::int32_t, 7> PlacesPossiblesParJour{};
   };
   std::vector<TResultatGarde> Gardes_;
+  // Whether the course's kept result, if any, has the key and stands: nothing
+  // it read moved since.
+  bool GardeValable(std::uint32_t cours, const TResultatGarde& cle);
   // The resources (genre and number in one word) whose courses an
   // evaluation of each course may read, and its family, worked out once
   // for the model's structure.

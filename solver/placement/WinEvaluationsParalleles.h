@@ -42,9 +42,8 @@ class TEvaluationsParalleles {
   TEvaluationsParalleles(const TEvaluationsParalleles&) = delete;
   TEvaluationsParalleles& operator=(const TEvaluationsParalleles&) = delete;
 
-  // The evaluators asked for, and those at work.
+  // The evaluators asked for (those at work may be fewer).
   std::size_t Demande() const { return Demande_; }
-  std::size_t Nombre() const { return Evaluateurs_.size(); }
 
   // Each course evaluated ahead as principale would evaluate it in mode 0
   // over the year (its settings, its relaxed reasons, its rule set's
