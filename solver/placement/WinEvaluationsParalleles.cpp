@@ -87,10 +87,9 @@ void TEvaluationsParalleles::Preparer(std::span<const std::uint32_t> cours,
   for (const std::unique_ptr<TFile>& f : Files_) f->Rangs.clear();
   for (std::size_t i = 0; i < cours.size(); ++i)
     Files_[(cours[i] / CoursParSuite) % nombre]->Rangs.push_back(static_cast<std::uint32_t>(i));
-  for (const std::unique_ptr<TFile>& f : Files_) {
-    f->Suivant.store(0, std::memory_order_relaxed);
-    f->Piece = std::max<std::size_t>(1, f->Rangs.size() / PiecesParEvaluateur);
-  }
+  // Published to the other threads by the lock below.
+  for (const std::unique_ptr<TFile>& f : Files_)
+    f->Bornes.store(static_cast<std::uint64_t>(f->Rangs.size()) << 32, std::memory_order_relaxed);
   {
     std::lock_guard<std::mutex> l(Verrou_);
     ++Generation_;
@@ -114,17 +113,26 @@ void TEvaluationsParalleles::Oublier() {
   }
 }
 
-bool TEvaluationsParalleles::Prendre(TFile& file, TEvaluation& evaluation, std::size_t k) {
-  const std::size_t n = file.Rangs.size();
-  const std::size_t debut = file.Suivant.fetch_add(file.Piece, std::memory_order_relaxed);
-  if (debut >= n) return false;
-  for (std::size_t j = debut; j < std::min(n, debut + file.Piece); ++j) {
-    const std::uint32_t i = file.Rangs[j];
-    try {
-      if (evaluation.PreparerResultat(Cours_[i])) Par_[i] = static_cast<std::uint8_t>(k);
-    } catch (...) {
-      // Left to the run's evaluation, which meets the same fault in its turn.
+bool TEvaluationsParalleles::Prendre(TFile& file, bool proprietaire, TEvaluation& evaluation,
+                                     std::size_t k) {
+  constexpr std::uint64_t Arriere = std::uint64_t{1} << 32;
+  std::uint64_t bornes = file.Bornes.load(std::memory_order_relaxed);
+  std::uint32_t j = 0;
+  for (;;) {
+    const auto avant = static_cast<std::uint32_t>(bornes);
+    const auto apres = static_cast<std::uint32_t>(bornes >> 32);
+    if (avant >= apres) return false;
+    if (file.Bornes.compare_exchange_weak(bornes, proprietaire ? bornes + 1 : bornes - Arriere,
+                                          std::memory_order_relaxed)) {
+      j = proprietaire ? avant : apres - 1;
+      break;
     }
+  }
+  const std::uint32_t i = file.Rangs[j];
+  try {
+    if (evaluation.PreparerResultat(Cours_[i])) Par_[i] = static_cast<std::uint8_t>(k);
+  } catch (...) {
+    // Left to the run's evaluation, which meets the same fault in its turn.
   }
   return true;
 }
@@ -133,7 +141,7 @@ void TEvaluationsParalleles::Travailler(std::size_t k) {
   TEvaluation& evaluation = *Evaluateurs_[k]->Evaluation;
   const std::size_t nombre = Files_.size();
   for (std::size_t d = 0; d < nombre; ++d)
-    while (Prendre(*Files_[(k + d) % nombre], evaluation, k)) {
+    while (Prendre(*Files_[(k + d) % nombre], d == 0, evaluation, k)) {
     }
 }
 

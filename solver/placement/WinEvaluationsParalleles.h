@@ -80,18 +80,23 @@ class TEvaluationsParalleles {
   // evaluated (their masks, their resources' pictures): each course goes
   // first to the evaluator of its run of numbers, which courses of one
   // class share, drain after drain, so that each holds a share of them.
-  // An evaluator done with its own takes the others' left, one piece at a
-  // time.
+  // An evaluator takes its own courses from the front of its queue, one at
+  // a time, and once done with them the others' left from the back of
+  // theirs: the drain ends within about one evaluation of its last
+  // evaluator, whatever the courses cost, and each owner keeps to its own
+  // run of numbers until its queue meets the thieves.
   static constexpr std::uint32_t CoursParSuite = 16;
-  static constexpr std::size_t PiecesParEvaluateur = 4;
   struct alignas(64) TFile {
     // Ranks in Cours_.
     std::vector<std::uint32_t> Rangs;
-    std::atomic<std::size_t> Suivant{0};
-    std::size_t Piece = 1;
+    // The front (low half) and the end past the back (high half) of the
+    // ranks left, moved together.
+    std::atomic<std::uint64_t> Bornes{0};
   };
   std::vector<std::unique_ptr<TFile>> Files_;
-  bool Prendre(TFile& file, TEvaluation& evaluation, std::size_t evaluateur);
+  // One course of file taken and evaluated, from its front for its owner,
+  // from its back for another; false once the file is empty.
+  bool Prendre(TFile& file, bool proprietaire, TEvaluation& evaluation, std::size_t evaluateur);
   // Guards the work in hand, its generation and the count of threads at work.
   std::mutex Verrou_;
   std::condition_variable Depart_;
