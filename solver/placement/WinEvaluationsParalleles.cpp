@@ -62,6 +62,8 @@ TEvaluationsParalleles::~TEvaluationsParalleles() {
     Arret_ = true;
   }
   Depart_.notify_all();
+  // The calling thread's own evaluator freed while the threads free theirs.
+  if (!Evaluateurs_.empty()) Evaluateurs_.front().reset();
   for (std::thread& f : Fils_) f.join();
 }
 
@@ -151,7 +153,7 @@ void TEvaluationsParalleles::Boucle(std::size_t k) {
     {
       std::unique_lock<std::mutex> l(Verrou_);
       Depart_.wait(l, [&] { return Arret_ || Generation_ != vue; });
-      if (Arret_) return;
+      if (Arret_) break;
       vue = Generation_;
     }
     Travailler(k);
@@ -160,6 +162,10 @@ void TEvaluationsParalleles::Boucle(std::size_t k) {
       if (--Actifs_ == 0) Fin_.notify_one();
     }
   }
+  // What the evaluator kept it allocated from this thread: freed here, and
+  // by every thread at once, rather than by the calling thread one after
+  // another (tens of milliseconds on a large school).
+  Evaluateurs_[k].reset();
 }
 
 void WinEvaluationsParalleles::ActualiserOccupations(const TModelePlacement& m,
