@@ -1242,10 +1242,13 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
           }
         }
         if (sans != nullptr && sans->Changements != UINT64_MAX) {
-          // Nothing of the list nor of its counts changed since: the picture
-          // kept holds every change the counts had.
+          // Nothing of the list nor of its counts changed since: the list's
+          // picture holds every change the counts had, and the days kept
+          // are those the course leaves over it.
           ZEM_ASSERT(!k->ImageAReprendre);
-          jours->ReprendreImage(sans->Image);
+          jours->ReprendreImage(k->Image);
+          for (const TCousinsPlaces::TJourSans& j : sans->Jours)
+            jours->EcrireJour(j.Semaine, j.Jour, j.Valeur);
         } else if (comptes) {
           jours->ReprendreImage(k->Image);
           if (k->ImageAReprendre) ReprendreJoursCousins(*k, *jours);
@@ -1391,10 +1394,9 @@ void TJeuDeContraintesCours::ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::T
                                             TSemaines semaines, TEvaluationRessource& jours) {
   const TGeometrie& g = ContexteCours().Geometrie;
   const TSemaines couvertes = jours.Semaines();
-  // The evaluated course's spans taken off the counts, the days
-  // they touch put back from them, the counts then as they were.
-  // The picture kept for the course is the list's with those days.
-  sans.Image = k.Image;
+  // The evaluated course's spans taken off the counts, the days they touch
+  // made from them over the list's picture, the counts then as they were.
+  sans.Jours.clear();
   for (const TCousinPlace* e : Exclus_) CompterCousin(k.Comptes, *e, semaines, couvertes, -1);
   for (const TCousinPlace* e : Exclus_) {
     const TSemaines v = e->Prepare.Semaines & semaines & couvertes;
@@ -1411,13 +1413,24 @@ void TJeuDeContraintesCours::ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::T
       if ((reste & semaine) == 0) continue;
       reste &= ~semaine;
       const int w = std::countr_zero(c);
-      for (int d = e->Prepare.Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d)
-        jours.JourDesOccupations(k.Comptes, w, d, sans.Image[debut + static_cast<std::size_t>(d)]);
+      for (int d = e->Prepare.Place / g.PlacesParJour; d <= derniere / g.PlacesParJour; ++d) {
+        // A day two spans touch is made once: the counts give it whole.
+        if (std::any_of(sans.Jours.begin(), sans.Jours.end(),
+                        [&](const TCousinsPlaces::TJourSans& j) {
+                          return j.Semaine == w && j.Jour == d;
+                        }))
+          continue;
+        TCousinsPlaces::TJourSans& j = sans.Jours.emplace_back();
+        j.Semaine = static_cast<std::uint8_t>(w);
+        j.Jour = static_cast<std::uint8_t>(d);
+        j.Valeur = k.Image[debut + static_cast<std::size_t>(d)];
+        jours.JourDesOccupations(k.Comptes, w, d, j.Valeur);
+      }
     }
   }
   for (const TCousinPlace* e : Exclus_) CompterCousin(k.Comptes, *e, semaines, couvertes, 1);
-  // The picture is the one kept for the course.
-  jours.ReprendreImage(sans.Image);
+  // The picture the list's, with those days.
+  for (const TCousinsPlaces::TJourSans& j : sans.Jours) jours.EcrireJour(j.Semaine, j.Jour, j.Valeur);
   sans.Changements = k.Changements;
   sans.Refaits = k.Refaits;
 }

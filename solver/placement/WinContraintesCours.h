@@ -779,16 +779,24 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     // how many times its counts were made.
     std::uint64_t Changements = 0;
     std::uint64_t Refaits = 0;
-    // The picture of the days a walk leaves once the evaluated course's
-    // spans are taken off it, kept by the rank of the first cousin the walk
-    // leaves out, while neither the list nor its counts change: the same
-    // courses are evaluated again and again between two changes of the
-    // courses of their resources.
+    // The days a walk leaves where the evaluated course's spans are taken
+    // off the picture, kept by the rank of the first cousin the walk leaves
+    // out, while neither the list nor its counts change: the same courses
+    // are evaluated again and again between two changes of the courses of
+    // their resources. Only those days are kept, over the list's picture,
+    // which changes only with the list or its counts: a whole picture by
+    // course would be written and read from memory the caches no longer
+    // hold, and each evaluator keeps its own.
+    struct TJourSans {
+      std::uint8_t Semaine = 0;
+      std::uint8_t Jour = 0;
+      JourEvaluation Valeur;
+    };
     struct TImageSans {
       std::uint32_t Cours = 0;
       std::uint64_t Changements = UINT64_MAX;
       std::uint64_t Refaits = 0;
-      std::vector<JourEvaluation> Image;
+      std::vector<TJourSans> Jours;
     };
     std::vector<TImageSans> ImagesSans;
     // What a walk of the list that marks no picture and adds no record to
@@ -861,8 +869,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   [[gnu::noinline]] void RetenirParcours(TCousinsPlaces& k, TSemaines semaines, bool prepares);
   // The days of the picture kept whose counts moved since, put back.
   [[gnu::noinline]] void ReprendreJoursCousins(TCousinsPlaces& k, TEvaluationRessource& jours);
-  // The picture the list's cousins leave once the evaluated course's spans
-  // (Exclus_) are taken off, kept for the course.
+  // The days the list's cousins leave once the evaluated course's spans
+  // (Exclus_) are taken off, kept for the course and written over the
+  // picture of the list, which the picture holds.
   [[gnu::noinline]] void ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::TImageSans& sans,
                                         TSemaines semaines, TEvaluationRessource& jours);
   // The counts of the kept cousins' spans made anew over the weeks, and the

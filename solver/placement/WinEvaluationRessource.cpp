@@ -310,6 +310,13 @@ void TEvaluationRessource::ReprendreJour(std::span<const std::uint16_t> comptes,
   JourOccupe(c, jour, JourModifiable(semaine, jour));
 }
 
+void TEvaluationRessource::EcrireJour(int semaine, int jour, const JourEvaluation& j) {
+  if (!Hebdo::Contient(Semaines_, semaine) || jour < 0 || jour >= Geometrie_.NombreJours) return;
+  AvantEcriture();
+  NoterEcriture();
+  JourModifiable(semaine, jour) = j;
+}
+
 void TEvaluationRessource::JourDesOccupations(std::span<const std::uint16_t> comptes,
                                               int semaine, int jour, JourEvaluation& j) const {
   const std::uint16_t* const c = ComptesDuJour(comptes, semaine, jour);

@@ -149,6 +149,10 @@ class TEvaluationRessource {
   // given that image.
   void JourDesOccupations(std::span<const std::uint16_t> comptes, int semaine, int jour,
                           JourEvaluation& j) const;
+  // A day of a week covered written over the picture (as JourDesOccupations
+  // made it from the picture's day); nothing for a week not covered or a day
+  // beyond the grid.
+  void EcrireJour(int semaine, int jour, const JourEvaluation& j);
   // The picture of the resource from the model: its availabilities and the
   // placed courses linked to it (parents left out, and the course given with
   // its children, 0 for none), each in its link's weeks within its own.

@@ -379,7 +379,9 @@ TEST(TJeuDeContraintesCours, ACourseTakesBackTheCousinsKeptButItsOwn) {
 // that moves, leaves its places or comes back where it was, over weeks
 // evaluated with a gap: cousins whose first week is not the first evaluated,
 // of weeks on both sides of the gap, and spans over two days or cut at the
-// end of the week. Each evaluation meets what a set that keeps nothing meets.
+// end of the week. Each evaluation meets what a set that keeps nothing meets,
+// a course evaluated again with nothing moved too (it takes back the days
+// kept for it over the picture).
 TEST(TJeuDeContraintesCours, TheKeptCountsFollowCousinsThatMoveAndComeBack) {
   BancRegles b;
   b.index = TIndexSemaines{S({1, 2, 3, 4, 6})};
@@ -405,6 +407,7 @@ TEST(TJeuDeContraintesCours, TheKeptCountsFollowCousinsThatMoveAndComeBack) {
     pesee.Comparer(cours, b.index.Semaines(), true, nom);
   };
   comparer("kept");
+  comparer("kept, again");
   // Each change made, met, then undone, and met again.
   const std::vector<std::pair<std::size_t, int>> deplacements{{1, 29}, {3, 5},  {2, 19},
                                                               {4, 38}, {0, 49}, {5, 39}};
@@ -418,6 +421,7 @@ TEST(TJeuDeContraintesCours, TheKeptCountsFollowCousinsThatMoveAndComeBack) {
     comparer(nom + ", taken off");
     b.m.DefinirEtat(cours[i], Pose);
     comparer(nom + ", put back");
+    comparer(nom + ", put back, again");
   }
 }
 
