@@ -1430,7 +1430,8 @@ void TJeuDeContraintesCours::ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::T
   }
   for (const TCousinPlace* e : Exclus_) CompterCousin(k.Comptes, *e, semaines, couvertes, 1);
   // The picture the list's, with those days.
-  for (const TCousinsPlaces::TJourSans& j : sans.Jours) jours.EcrireJour(j.Semaine, j.Jour, j.Valeur);
+  for (const TCousinsPlaces::TJourSans& j : sans.Jours)
+    jours.EcrireJour(j.Semaine, j.Jour, j.Valeur);
   sans.Changements = k.Changements;
   sans.Refaits = k.Refaits;
 }

@@ -871,7 +871,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   [[gnu::noinline]] void ReprendreJoursCousins(TCousinsPlaces& k, TEvaluationRessource& jours);
   // The days the list's cousins leave once the evaluated course's spans
   // (Exclus_) are taken off, kept for the course and written over the
-  // picture of the list, which the picture holds.
+  // list's picture, which the resource's picture was just given.
   [[gnu::noinline]] void ImageSansCours(TCousinsPlaces& k, TCousinsPlaces::TImageSans& sans,
                                         TSemaines semaines, TEvaluationRessource& jours);
   // The counts of the kept cousins' spans made anew over the weeks, and the
