@@ -56,13 +56,16 @@ TEvaluationRessource::TEvaluationRessource(const TModelePlacement& modele,
       Geometrie_.PlacesParJour < 1 || Geometrie_.PlacesParJour > TGeometrie::MaxPlacesParJour)
     throw std::invalid_argument(
         "TEvaluationRessource : la grille doit avoir de 1 à 7 jours de 1 à 256 places");
-  Jours_.resize(53 * static_cast<std::size_t>(Geometrie_.NombreJours));
   for (std::size_t w = 1; w < RangsSemaines_.size(); ++w) {
     const bool avant = Hebdo::Contient(Semaines_, static_cast<int>(w - 1));
     RangsSemaines_[w] = static_cast<std::uint8_t>(RangsSemaines_[w - 1] + (avant ? 1 : 0));
   }
   JoursCouverts_ = static_cast<std::size_t>(Hebdo::Nombre(Semaines_)) *
                    static_cast<std::size_t>(Geometrie_.NombreJours);
+  // The weeks covered alone, in order, as an image lays them out: a picture
+  // of the whole year would be written out for every resource of every
+  // evaluation's pool and read from as many pages.
+  Jours_.resize(JoursCouverts_);
   const TParametresRegles& p = modele.Parametres;
   DemiJourneeMaximale = static_cast<std::uint32_t>(
       std::max({0, p.DebutDemiPension, Geometrie_.PlacesParJour - p.FinDemiPension}));
@@ -76,10 +79,8 @@ const JourEvaluation& TEvaluationRessource::Jour(int semaine, int jour) const {
   if (AVider_ || semaine < 1 || semaine > 52 || jour < 0 || jour >= Geometrie_.NombreJours)
     return Vide;
   // A week not covered is never written: it reads as empty.
-  if (Vue_ != nullptr)
-    return Hebdo::Contient(Semaines_, semaine) ? LigneSemaine(semaine)[jour] : Vide;
-  return Jours_[static_cast<std::size_t>(semaine) * static_cast<std::size_t>(Geometrie_.NombreJours) +
-                static_cast<std::size_t>(jour)];
+  if (!Hebdo::Contient(Semaines_, semaine)) return Vide;
+  return LigneSemaine(semaine)[jour];
 }
 
 void TEvaluationRessource::Vider() {
@@ -105,7 +106,7 @@ void TEvaluationRessource::CopierVue() {
   const JourEvaluation* de = Vue_;
   Vue_ = nullptr;
   Hebdo::PourChaque(Semaines_, [&](int w) {
-    JourEvaluation* const vers = Jours_.data() + static_cast<std::size_t>(w) * jours;
+    JourEvaluation* const vers = Jours_.data() + DebutSemaine(w);
     if (!MotsHautsEcrits_) {
       // Made on the same grid and settings, the image holds nothing past
       // the first words of its sets, nor does the picture.
@@ -154,7 +155,7 @@ void TEvaluationRessource::CopierImage(std::vector<JourEvaluation>& image) const
       image.insert(image.end(), jours, JourEvaluation{});
       return;
     }
-    const auto debut = Jours_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(w) * jours);
+    const auto debut = Jours_.begin() + static_cast<std::ptrdiff_t>(DebutSemaine(w));
     image.insert(image.end(), debut, debut + static_cast<std::ptrdiff_t>(jours));
   });
 }
@@ -260,7 +261,7 @@ void TEvaluationRessource::ReprendreImage(const std::vector<JourEvaluation>& ima
     // The picture and the image, made on the same grid and settings, hold
     // nothing past the first words of their sets: only those are copied.
     Hebdo::PourChaque(Semaines_, [&](int w) {
-      JourEvaluation* const debut = Jours_.data() + static_cast<std::size_t>(w) * jours;
+      JourEvaluation* const debut = Jours_.data() + DebutSemaine(w);
       const std::size_t n = std::min(jours, image.size() - i);
       for (std::size_t d = 0; d < n; ++d) CopierPremiersMots(image[i + d], debut[d]);
       i += n;
@@ -270,7 +271,7 @@ void TEvaluationRessource::ReprendreImage(const std::vector<JourEvaluation>& ima
   } else {
     Hebdo::PourChaque(Semaines_, [&](int w) {
       const auto debut =
-          Jours_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(w) * jours);
+          Jours_.begin() + static_cast<std::ptrdiff_t>(DebutSemaine(w));
       const std::size_t n = std::min(jours, image.size() - i);
       std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(i), n, debut);
       i += n;

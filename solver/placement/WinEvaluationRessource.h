@@ -232,9 +232,7 @@ class TEvaluationRessource {
   JourEvaluation& JourModifiable(int semaine, int jour) {
     ZEM_ASSERT_MSG(!AVider_, "a picture still to be emptied is emptied before it is written");
     ZEM_ASSERT_MSG(Vue_ == nullptr, "a picture read in place is copied before it is written");
-    return Jours_[static_cast<std::size_t>(semaine) *
-                      static_cast<std::size_t>(Geometrie_.NombreJours) +
-                  static_cast<std::size_t>(jour)];
+    return Jours_[DebutSemaine(semaine) + static_cast<std::size_t>(jour)];
   }
   // marque(day's picture, day, first and last place of the day's share of
   // the span, the set of those places) for each day the span touches and
@@ -348,11 +346,15 @@ class TEvaluationRessource {
   // of the weeks covered, as many as an image of them holds.
   std::array<std::uint8_t, 53> RangsSemaines_{};
   std::size_t JoursCouverts_ = 0;
+  // Where the days of a week covered start, in the picture or an image.
+  std::size_t DebutSemaine(int semaine) const {
+    ZEM_ASSERT_MSG(Hebdo::Contient(Semaines_, semaine), "only the weeks covered have days");
+    return std::size_t{RangsSemaines_[static_cast<std::size_t>(semaine)]} *
+           static_cast<std::size_t>(Geometrie_.NombreJours);
+  }
   // The days of a week covered, in a row.
   const JourEvaluation* LigneSemaine(int semaine) const {
-    const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
-    if (Vue_ != nullptr) return Vue_ + RangsSemaines_[static_cast<std::size_t>(semaine)] * jours;
-    return Jours_.data() + static_cast<std::size_t>(semaine) * jours;
+    return (Vue_ != nullptr ? Vue_ : Jours_.data()) + DebutSemaine(semaine);
   }
   // The counts of a day of a week covered, nullptr for another.
   const std::uint16_t* ComptesDuJour(std::span<const std::uint16_t> comptes, int semaine,
