@@ -357,9 +357,7 @@ void TCalcul::PreparerEvaluations() {
   // arranging their children, evaluated in each arrangement (a drain turns
   // their flag off for the time of their own evaluation).
   std::erase_if(APreparer_, [&](std::uint32_t c) {
-    return (m.Parente[c] == CoursParent && c < m.CoursFilsVolatiles.size() &&
-            m.CoursFilsVolatiles[c] != 0) ||
-           Evaluation_->ResultatGardeCourant(c);
+    return WinCoursVolatils::EstParentVolatil(m, c) || Evaluation_->ResultatGardeCourant(c);
   });
   std::sort(APreparer_.begin(), APreparer_.end());
   APreparer_.erase(std::unique(APreparer_.begin(), APreparer_.end()), APreparer_.end());

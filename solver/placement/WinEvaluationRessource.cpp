@@ -102,20 +102,16 @@ void TEvaluationRessource::VerifierVue() const {
 
 void TEvaluationRessource::CopierVue() {
   VerifierVue();
-  const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
   const JourEvaluation* de = Vue_;
   Vue_ = nullptr;
-  Hebdo::PourChaque(Semaines_, [&](int w) {
-    JourEvaluation* const vers = Jours_.data() + DebutSemaine(w);
-    if (!MotsHautsEcrits_) {
-      // Made on the same grid and settings, the image holds nothing past
-      // the first words of its sets, nor does the picture.
-      for (std::size_t d = 0; d < jours; ++d) CopierPremiersMots(de[d], vers[d]);
-    } else {
-      std::copy_n(de, jours, vers);
-    }
-    de += jours;
-  });
+  // The picture lays its days out as the image does.
+  if (!MotsHautsEcrits_) {
+    // Made on the same grid and settings, the image holds nothing past the
+    // first words of its sets, nor does the picture.
+    for (std::size_t d = 0; d < JoursCouverts_; ++d) CopierPremiersMots(de[d], Jours_[d]);
+  } else {
+    std::copy_n(de, JoursCouverts_, Jours_.begin());
+  }
 }
 
 void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t numero) {
@@ -140,8 +136,6 @@ void TEvaluationRessource::Preparer(std::uint8_t genre, std::uint32_t numero,
 }
 
 void TEvaluationRessource::CopierImage(std::vector<JourEvaluation>& image) const {
-  // A week's days lie in a row: each week copied at once.
-  const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
   if (Vue_ != nullptr) {
     VerifierVue();
     // The image read in place holds the picture already.
@@ -149,15 +143,11 @@ void TEvaluationRessource::CopierImage(std::vector<JourEvaluation>& image) const
     image.assign(Vue_, Vue_ + JoursCouverts_);
     return;
   }
-  image.clear();
-  Hebdo::PourChaque(Semaines_, [&](int w) {
-    if (AVider_) {
-      image.insert(image.end(), jours, JourEvaluation{});
-      return;
-    }
-    const auto debut = Jours_.begin() + static_cast<std::ptrdiff_t>(DebutSemaine(w));
-    image.insert(image.end(), debut, debut + static_cast<std::ptrdiff_t>(jours));
-  });
+  // The picture lays its days out as an image does.
+  if (AVider_)
+    image.assign(JoursCouverts_, JourEvaluation{});
+  else
+    image.assign(Jours_.begin(), Jours_.end());
 }
 
 void TEvaluationRessource::JourOccupe(const std::uint16_t* comptes, int d, JourEvaluation& j) const {
