@@ -41,6 +41,7 @@
 #include "calendar/ListeModules.h"
 #include "exchange/text/ListeModules.h"
 #include "framework/PagesDeCode.h"
+#include "framework/PagesLarges.h"
 #include "tests/generateur/BancEcole.h"
 #include "tests/generateur/DossierEcole.h"
 #include "tests/generateur/EcolesPlacables.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     return generateur::EcrireDossierEcole(generateur::EcolePlacable(t, 7), argv[3]) ? 0 : 1;
   }
   if (argc < 2 || argv[1][0] == '-') return Usage();
+  PagesLarges::PreparerTas();
   const std::string dossier = argv[1];
   BancEcole::TOptions options;
   std::int32_t evaluateurs = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "framework/PagesLarges.h"
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinEvaluation.h"
 #include "solver/placement/WinEvaluationRessource.h"
@@ -148,6 +149,9 @@ void TEvaluationsParalleles::Travailler(std::size_t k) {
 }
 
 void TEvaluationsParalleles::Boucle(std::size_t k) {
+  // What the evaluator keeps of its evaluations it allocates from this
+  // thread's heap, which it walks as it walks its rule set.
+  PagesLarges::PreparerFil();
   std::uint64_t vue = 0;
   for (;;) {
     {
