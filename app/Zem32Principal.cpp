@@ -31,6 +31,7 @@
 #include "framework/FIO.h"
 #include "framework/Modules.h"
 #include "framework/PagesDeCode.h"
+#include "framework/PagesLarges.h"
 #include "ui/controls/VclForme.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
@@ -394,6 +395,8 @@ void DemanderArret() {
 }
 
 int ProgrammePrincipal(int argc, char** argv, const std::vector<Modules::TModule>& modules) {
+  // Before the program allocates its base and the engine its rule sets.
+  PagesLarges::PreparerTas();
   TApplicationQt application(argc, argv);
   application.setQuitOnLastWindowClosed(false);
   InstallerRetraitFenetresFlottantes();

@@ -9,7 +9,6 @@
 #include "exchange/stsweb/export/ecrans/ListeModulesEcrans.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "features/councils/selection/ListeModulesSelection.h"
-#include "framework/PagesLarges.h"
 #include "print/meetings-absences/ListeModulesImpressionsAbsences.h"
 #include "ui/menu/ListeModulesEcrans.h"
 #include "ui/resources/complexcourses/ListeModulesEcrans.h"
@@ -26,8 +25,6 @@ extern "C" const char* __lsan_default_suppressions() { return ZEM_FUITES_SYSTEME
 #endif
 
 int main(int argc, char** argv) {
-  // Before the program allocates its base and the engine its rule sets.
-  zem::PagesLarges::PreparerTas();
   return zem::Zem32::ProgrammePrincipal(
       argc, argv, zem::Modules::Concatener(
                       {zem::ModulesProgramme(), zem::ModulesMenuEcrans(), zem::ModulesFicheCoursEcrans(),
