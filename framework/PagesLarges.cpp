@@ -97,9 +97,17 @@ constexpr int PasDesTas = 64 << 20;
 // Allocations smaller than this come from the heap, in its large pages.
 constexpr int SeuilDesMappings = 32 << 20;
 
-std::string CarteDuProcessus() {
-  std::ifstream f("/proc/self/maps");
+std::string Contenu(const char* fichier) {
+  std::ifstream f(fichier);
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::string CarteDuProcessus() { return Contenu("/proc/self/maps"); }
+
+bool Accordees() {
+  static const bool accordees =
+      AccordeesSelon(Contenu("/sys/kernel/mm/transparent_hugepage/enabled"));
+  return accordees;
 }
 
 bool Demander(const TEtendue& e) {
@@ -113,6 +121,15 @@ bool Demander(const TEtendue& e) {
 #endif
 
 }  // namespace
+
+bool AccordeesSelon(std::string_view reglage) {
+  const std::size_t debut = reglage.find('[');
+  if (debut == std::string_view::npos) return false;
+  const std::size_t fin = reglage.find(']', debut);
+  if (fin == std::string_view::npos) return false;
+  const std::string_view choisi = reglage.substr(debut + 1, fin - debut - 1);
+  return choisi == "always" || choisi == "madvise";
+}
 
 TEtendue EtendueDuTas(std::string_view carte, std::uintptr_t adresse, bool principal) {
   const std::vector<TLigne> lignes = Lignes(carte);
@@ -135,7 +152,9 @@ TEtendue EtendueDuTas(std::string_view carte, std::uintptr_t adresse, bool princ
 bool PreparerTas() {
 #ifdef ZEM_PAGES_LARGES
   static const bool fait = [] {
-    if (!AllocateurDuSysteme) return false;
+    // Without large pages to give, the allocator's settings would keep
+    // memory for nothing.
+    if (!AllocateurDuSysteme || !Accordees()) return false;
     // Each growth of the heap then takes the whole reserve at once: one
     // allocation that does not fit in what the heap has left makes it.
     if (mallopt(M_MMAP_THRESHOLD, SeuilDesMappings) == 0 ||
@@ -164,7 +183,7 @@ bool PreparerTas() {
 
 bool PreparerFil() {
 #ifdef ZEM_PAGES_LARGES
-  if (!AllocateurDuSysteme) return false;
+  if (!AllocateurDuSysteme || !Accordees()) return false;
   void* p = std::malloc(64);
   if (p == nullptr) return false;
   const TEtendue e = EtendueDuTas(CarteDuProcessus(), reinterpret_cast<std::uintptr_t>(p), false);

@@ -29,6 +29,12 @@ struct TEtendue {
 // address is not of that kind, or when no line holds it.
 TEtendue EtendueDuTas(std::string_view carte, std::uintptr_t adresse, bool principal);
 
+// Whether the system's setting of its transparent large pages (the text of
+// "/sys/kernel/mm/transparent_hugepage/enabled", the setting in force
+// between brackets) gives them to a range that asks for them: "always" or
+// "madvise". Where it gives none, the heaps are left as they are.
+bool AccordeesSelon(std::string_view reglage);
+
 // Once in the program, before its work: reserves room at the top of the main
 // heap and asks large pages for the whole of it, and keeps the allocations of
 // up to 32 MB in it rather than in mappings of their own, which would have

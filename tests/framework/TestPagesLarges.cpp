@@ -83,6 +83,27 @@ TEST(PagesLarges, ALineOfAnotherFormIsPassedOver) {
   EXPECT_EQ(PagesLarges::EtendueDuTas("", 0x7f0480000010, false), TEtendue{});
 }
 
+TEST(PagesLarges, TheSettingInForceIsTheOneBetweenBrackets) {
+  struct TCas {
+    const char* Reglage;
+    bool Accordees;
+  };
+  const TCas cas[] = {
+      {"always [madvise] never\n", true},
+      {"[always] madvise never\n", true},
+      {"always madvise [never]\n", false},
+      {"always defer defer+madvise [madvise] never\n", true},  // the setting of "defrag"
+      {"always madvise never\n", false},
+      {"always [madvise never\n", false},
+      {"[]", false},
+      {"", false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Reglage);
+    EXPECT_EQ(PagesLarges::AccordeesSelon(c.Reglage), c.Accordees);
+  }
+}
+
 // The flags the system gives the mapping of the process that holds `adresse`
 // ("hg" when large pages were asked for it).
 std::string DrapeauxDe(std::uintptr_t adresse) {
@@ -102,8 +123,9 @@ std::string DrapeauxDe(std::uintptr_t adresse) {
 }
 
 TEST(PagesLarges, TheHeapsAskedForKeepAllocatingAsBefore) {
-  // Where the allocator is the system's, the heaps carry the request; where
-  // it is not (the sanitizers), nothing is asked and nothing changes.
+  // Where the allocator is the system's and the system gives large pages,
+  // the heaps carry the request; elsewhere (the sanitizers) nothing is asked
+  // and nothing changes.
   const bool tas = PagesLarges::PreparerTas();
   EXPECT_EQ(PagesLarges::PreparerTas(), tas) << "asked once";
   std::vector<std::unique_ptr<char[]>> blocs;
