@@ -29,9 +29,12 @@ bool Hexadecimal(std::string_view s, std::uintptr_t& v) {
   v = 0;
   for (const char c : s) {
     std::uintptr_t d;
-    if (c >= '0' && c <= '9') d = static_cast<std::uintptr_t>(c - '0');
-    else if (c >= 'a' && c <= 'f') d = static_cast<std::uintptr_t>(c - 'a' + 10);
-    else return false;
+    if (c >= '0' && c <= '9')
+      d = static_cast<std::uintptr_t>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      d = static_cast<std::uintptr_t>(c - 'a' + 10);
+    else
+      return false;
     v = v << 4 | d;
   }
   return true;
@@ -61,8 +64,8 @@ bool Lire(std::string_view ligne, TLigne& l) {
     return false;
   l.Droits = Champ(reste);
   if (l.Droits.size() != 4) return false;
-  Champ(reste);  // offset
-  Champ(reste);  // device
+  Champ(reste);                            // offset
+  Champ(reste);                            // device
   if (Champ(reste).empty()) return false;  // inode
   const std::size_t nom = reste.find_first_not_of(' ');
   l.Nom = nom == std::string_view::npos ? std::string_view{} : reste.substr(nom);
@@ -114,8 +117,7 @@ bool Demander(const TEtendue& e) {
   const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const std::uintptr_t debut = (e.Debut + page - 1) & ~(page - 1);
   const std::uintptr_t fin = e.Fin & ~(page - 1);
-  return fin > debut &&
-         madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE) == 0;
+  return fin > debut && madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE) == 0;
 }
 
 #endif
@@ -164,9 +166,12 @@ bool PreparerTas() {
     const void* avant = sbrk(0);
     std::vector<void*> blocs;
     while (sbrk(0) == avant && blocs.size() < 64)
-      if (void* p = std::malloc(64 << 10)) blocs.push_back(p);
-      else break;
-    const std::uintptr_t adresse = blocs.empty() ? 0 : reinterpret_cast<std::uintptr_t>(blocs.back());
+      if (void* p = std::malloc(64 << 10))
+        blocs.push_back(p);
+      else
+        break;
+    const std::uintptr_t adresse =
+        blocs.empty() ? 0 : reinterpret_cast<std::uintptr_t>(blocs.back());
     for (void* p : blocs) std::free(p);
     // A large page is given only to a range that its mapping holds whole:
     // a heap that grows a few pages at a time gets none at its top. The

@@ -87,9 +87,8 @@ void TEvaluationRessource::Vider() {
   // Only the weeks covered are ever read (a paired week outside them reads
   // as empty), so only they are emptied.
   AVider_ = false;
-  Hebdo::PourChaque(Semaines_, [&](int w) {
-    for (int d = 0; d < Geometrie_.NombreJours; ++d) JourModifiable(w, d) = JourEvaluation{};
-  });
+  ZEM_ASSERT_MSG(Vue_ == nullptr, "a picture read in place is copied before it is written");
+  std::fill(Jours_.begin(), Jours_.end(), JourEvaluation{});
 }
 
 void TEvaluationRessource::VerifierVue() const {
@@ -225,7 +224,6 @@ void TEvaluationRessource::ReprendreImage(const std::vector<JourEvaluation>& ima
     });
   }
 #endif
-  const auto jours = static_cast<std::size_t>(Geometrie_.NombreJours);
   if (image.size() == JoursCouverts_ && !image.empty()) {
     // Every day given: the image is read in place until the picture is
     // written.
@@ -241,36 +239,25 @@ void TEvaluationRessource::ReprendreImage(const std::vector<JourEvaluation>& ima
   }
   // The days not given stay as the picture has them.
   if (Vue_ != nullptr) CopierVue();
-  // A week's days lie in a row: each week written at once, its days
-  // emptied only where the picture does not overwrite them.
+  // The picture lays its days out as the image does: the days given written
+  // at once, the others emptied only where the picture is still to be.
   const bool vider = AVider_;
   AVider_ = false;
   NoterEcriture();
-  std::size_t i = 0;
+  const std::size_t n = std::min(JoursCouverts_, image.size());
   if (!MotsHautsEcrits_) {
     // The picture and the image, made on the same grid and settings, hold
     // nothing past the first words of their sets: only those are copied.
-    Hebdo::PourChaque(Semaines_, [&](int w) {
-      JourEvaluation* const debut = Jours_.data() + DebutSemaine(w);
-      const std::size_t n = std::min(jours, image.size() - i);
-      for (std::size_t d = 0; d < n; ++d) CopierPremiersMots(image[i + d], debut[d]);
-      i += n;
-      if (vider)
-        for (std::size_t d = n; d < jours; ++d) CopierPremiersMots(JourEvaluation{}, debut[d]);
-    });
+    for (std::size_t d = 0; d < n; ++d) CopierPremiersMots(image[d], Jours_[d]);
+    if (vider)
+      for (std::size_t d = n; d < JoursCouverts_; ++d)
+        CopierPremiersMots(JourEvaluation{}, Jours_[d]);
   } else {
-    Hebdo::PourChaque(Semaines_, [&](int w) {
-      const auto debut =
-          Jours_.begin() + static_cast<std::ptrdiff_t>(DebutSemaine(w));
-      const std::size_t n = std::min(jours, image.size() - i);
-      std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(i), n, debut);
-      i += n;
-      if (vider && n < jours)
-        std::fill(debut + static_cast<std::ptrdiff_t>(n),
-                  debut + static_cast<std::ptrdiff_t>(jours), JourEvaluation{});
-    });
+    std::copy_n(image.begin(), n, Jours_.begin());
+    if (vider)
+      std::fill(Jours_.begin() + static_cast<std::ptrdiff_t>(n), Jours_.end(), JourEvaluation{});
   }
-  ZEM_ASSERT_MSG(i == image.size(), "a picture taken back covers the weeks it was made for");
+  ZEM_ASSERT_MSG(n == image.size(), "a picture taken back covers the weeks it was made for");
 #ifdef ZEM_INVARIANTS
   std::vector<JourEvaluation> repris;
   CopierImage(repris);

@@ -44,14 +44,21 @@ TEST(PagesLarges, TheRangeIsTheHeapThatHoldsTheAddressAndNothingElse) {
     TEtendue Attendue;
   };
   const TCas cas[] = {
-      {"the main heap, from its first byte", 0x55d0c1000000, true, {0x55d0c1000000, 0x55d0c5000000}},
+      {"the main heap, from its first byte",
+       0x55d0c1000000,
+       true,
+       {0x55d0c1000000, 0x55d0c5000000}},
       {"the main heap, from its last byte", 0x55d0c4ffffff, true, {0x55d0c1000000, 0x55d0c5000000}},
       {"the main heap is not a thread's", 0x55d0c1000010, false, {}},
       {"a thread's heap is not the main one", 0x7f0480000b70, true, {}},
-      {"a thread's heap, with the room it grows into", 0x7f0480000b70, false,
+      {"a thread's heap, with the room it grows into",
+       0x7f0480000b70,
+       false,
        {0x7f0480000000, 0x7f0484000000}},
       {"the room a heap grows into is no heap of its own", 0x7f0480300000, false, {}},
-      {"a mapping of no access of a file is no room to grow into", 0x7f0484000010, false,
+      {"a mapping of no access of a file is no room to grow into",
+       0x7f0484000010,
+       false,
        {0x7f0484000000, 0x7f0484100000}},
       {"a library", 0x7f0490000010, false, {}},
       {"a guard", 0x7f0490100010, false, {}},
@@ -69,14 +76,14 @@ TEST(PagesLarges, TheRangeIsTheHeapThatHoldsTheAddressAndNothingElse) {
 
 TEST(PagesLarges, ALineOfAnotherFormIsPassedOver) {
   const std::string carte = std::string("not a line of a map\n") +
-                            "55d0c1000000 rw-p 00000000 00:00 0 [heap]\n"             // no end
+                            "55d0c1000000 rw-p 00000000 00:00 0 [heap]\n"               // no end
                             "55d0c1000000-55d0c0000000 rw-p 00000000 00:00 0 [heap]\n"  // end first
                             "55d0c1000000-55d0c5000000 rw-p\n"                          // cut short
                             "55d0c1000000-55d0c5000000 rwxp- 0 00:00 0 [heap]\n"        // rights
                             "55D0C1000000-55D0C5000000 rw-p 00000000 00:00 0 [heap]\n"  // capitals
-                            "155d0c1000000000-155d0c5000000000 rw-p 0 00:00 0 [heap]\n" // too long
+                            "155d0c1000000000-155d0c5000000000 rw-p 0 00:00 0 [heap]\n"  // too long
                             "\n"
-                            "7f0480000000-7f0480200000 rw-p 00000000 00:00 0";          // no newline
+                            "7f0480000000-7f0480200000 rw-p 00000000 00:00 0";  // no newline
   EXPECT_EQ(PagesLarges::EtendueDuTas(carte, 0x55d0c1000010, true), TEtendue{});
   EXPECT_EQ(PagesLarges::EtendueDuTas(carte, 0x7f0480000010, false),
             (TEtendue{0x7f0480000000, 0x7f0480200000}));
