@@ -136,12 +136,31 @@ int main(int argc, char** argv) {
     }
     else return Usage();
   }
+  // The run ends the process once its files and figures are written:
+  // nothing of the base, the calculation or the program is freed, which
+  // would only give the system back memory it takes back at once. The
+  // sanitizers' builds free everything, so that they see what leaks, and
+  // the build writing a profile ends through its exit handlers, which write
+  // it.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) && !defined(ZEM_PROFIL_GENERER)
+  constexpr bool SansLiberer = true;
+#else
+  constexpr bool SansLiberer = false;
+#endif
+  options.GarderCalcul = SansLiberer;
   const generateur::TProgrammeDeBase programme(
       Modules::Concatener({ModulesCalendrier(), ModulesEchangeTexte()}));
+  const auto terminer = [](int code) {
+    if (!SansLiberer) return code;
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
+  };
   const double demarrage = Secondes(debut);
   BancEcole::TResultat r = BancEcole::Executer(dossier, options);
   for (const std::string& m : r.Messages) std::cerr << PagesDeCode::AnsiVersUtf8(m) << '\n';
-  if (!r.Execute) return 1;
+  if (!r.Execute) return terminer(1);
   const auto ecriture = std::chrono::steady_clock::now();
   const bool ecrite = BancEcole::EcrireSolution(dossier, r);
   r.Durees.Solution += Secondes(ecriture);
@@ -151,7 +170,7 @@ int main(int argc, char** argv) {
   if (!ecrite) {
     std::cerr << PagesDeCode::AnsiVersUtf8("SOLUTION.tsv n'a pas pu être écrit dans ") << dossier
               << '\n';
-    return 1;
+    return terminer(1);
   }
-  return 0;
+  return terminer(0);
 }

@@ -507,8 +507,14 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
   // The run, as the calculation window launches it (with its integrated
   // resolution ticked unless told).
   SemainesEvaluees::Calculer();
-  THoteMoteur hote;
-  TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
+  // The calculation with its host, which it outlives in neither order.
+  struct TCalculGarde {
+    THoteMoteur Hote;
+    TCalculDeLaBase Calcul;
+    TCalculGarde() : Calcul(SemainesEvaluees::DeLaBase(), Hote) {}
+  };
+  const auto garde = std::make_shared<TCalculGarde>();
+  TCalculDeLaBase& calcul = garde->Calcul;
   calcul.Calcul().Options.ProfondeurResolution = options.ProfondeurResolution;
   calcul.Calcul().Options.BudgetEvaluations = options.BudgetEvaluations;
   calcul.Calcul().Options.Evaluateurs = options.Evaluateurs;
@@ -561,6 +567,7 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
     r.Messages.push_back("La base n'a pas pu être enregistrée sous \"" + options.FichierBase + "\"");
   r.Durees.Solution = Tour(tour);
   r.Execute = true;
+  if (options.GarderCalcul) r.Calcul = std::shared_ptr<TCalculDeLaBase>(garde, &garde->Calcul);
   return r;
 }
 

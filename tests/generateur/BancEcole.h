@@ -40,10 +40,15 @@
 // is replaced.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "solver/placement/WinCalcu.h"
+
+namespace zem {
+class TCalculDeLaBase;
+}
 
 namespace zem::BancEcole {
 
@@ -71,6 +76,11 @@ struct TOptions {
   std::uint64_t BudgetEvaluations = TOptionsCalcul::BudgetEvaluationsParDefaut;
   // The evaluators of the re-sorts (0: the calculation's default).
   std::size_t Evaluateurs = 0;
+  // The run's calculation is handed over with the result rather than freed,
+  // for a caller that ends the process once the result is written: freeing
+  // the engine's model, caches and evaluators takes as long as a tenth of a
+  // small school's calculation, for memory the system takes back anyway.
+  bool GarderCalcul = false;
 };
 
 struct TResultat {
@@ -113,6 +123,8 @@ struct TResultat {
   std::vector<std::string> Solution;
   // The whole run went through (a grid refused stops it before any file).
   bool Execute = false;
+  // With GarderCalcul, the run's calculation, still alive.
+  std::shared_ptr<TCalculDeLaBase> Calcul;
 };
 
 // The grid is checked first: days 1 to 7, places per hour 1, 2, 4 or 6,

@@ -21,6 +21,7 @@
 #include "generateur/DossierEcole.h"
 #include "generateur/EcolesPlacables.h"
 #include "generateur/ProgrammeDeBase.h"
+#include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "store/NetBase.h"
 #include "support/DossierTemporaire.h"
@@ -156,6 +157,29 @@ TEST(BancEcoleRepartition, TheMedianAndPercentilesAreTakenByNearestRank) {
     EXPECT_DOUBLE_EQ(d.Mediane, c.Mediane) << c.Mesurees;
     EXPECT_DOUBLE_EQ(d.P90, c.P90) << c.Mesurees;
     EXPECT_DOUBLE_EQ(d.P99, c.P99) << c.Mesurees;
+  }
+}
+
+// A caller that ends the process at once gets the calculation with the
+// result, still alive: the run is the same, its model holding the
+// timetable written.
+TEST_F(BancEcoleTest, TheCalculationHandedOverIsTheRunsOwn) {
+  EcrireEcole();
+  BancEcole::TOptions o = UnJour();
+  const BancEcole::TResultat libre = BancEcole::Executer(dossier_.chemin().string(), o);
+  ASSERT_TRUE(libre.Execute) << Messages(libre);
+  EXPECT_EQ(libre.Calcul, nullptr);
+  o.GarderCalcul = true;
+  const BancEcole::TResultat garde = BancEcole::Executer(dossier_.chemin().string(), o);
+  ASSERT_TRUE(garde.Execute) << Messages(garde);
+  ASSERT_NE(garde.Calcul, nullptr);
+  EXPECT_EQ(garde.Solution, libre.Solution);
+  EXPECT_EQ(garde.Evaluations, libre.Evaluations);
+  const TCalculDeLaBase& calcul = *garde.Calcul;
+  for (std::uint32_t c = 1; c <= calcul.Modele().NombreCours(); ++c) {
+    if (calcul.Modele().EstCours(c)) {
+      EXPECT_NE(calcul.Modele().Etat[c], EnEchec) << c;
+    }
   }
 }
 
