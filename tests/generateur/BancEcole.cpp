@@ -507,7 +507,8 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
   // The run, as the calculation window launches it (with its integrated
   // resolution ticked unless told).
   SemainesEvaluees::Calculer();
-  // The calculation with its host, which it outlives in neither order.
+  // The calculation and the host it reports to, made and freed together:
+  // a caller may be handed both.
   struct TCalculGarde {
     THoteMoteur Hote;
     TCalculDeLaBase Calcul;
