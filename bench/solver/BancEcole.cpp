@@ -152,8 +152,9 @@ int main(int argc, char** argv) {
       Modules::Concatener({ModulesCalendrier(), ModulesEchangeTexte()}));
   const auto terminer = [](int code) {
     if (!SansLiberer) return code;
+    // The error stream writes as it goes; the figures and C's streams are
+    // flushed by hand, no exit handler running.
     std::cout.flush();
-    std::cerr.flush();
     std::fflush(nullptr);
     std::_Exit(code);
   };
